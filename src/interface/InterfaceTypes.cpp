@@ -1,0 +1,11 @@
+#include "interface/InterfaceTypes.h"
+
+#include "weapons/WeaponTypes.h"
+
+namespace TarnwickFPSRuntime::UIModules {
+
+void RegisterInterfaceTypes() {
+    WeaponModules::RegisterWeaponTypes();
+}
+
+} // namespace TarnwickFPSRuntime::UIModules

@@ -1,0 +1,6 @@
+#include "characters/CharacterTypes.h"
+#include "support/WorldTest.h"
+
+void RegisterTypesUnderTest() {
+    TarnwickFPSRuntime::SystemModules::RegisterCharacterTypes();
+}

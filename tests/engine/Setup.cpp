@@ -1,0 +1,6 @@
+#include "engine/EngineTypes.h"
+#include "support/WorldTest.h"
+
+void RegisterTypesUnderTest() {
+    engine::RegisterEngineTypes();
+}

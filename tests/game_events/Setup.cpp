@@ -1,0 +1,6 @@
+#include "game_events/GameEventTypes.h"
+#include "support/WorldTest.h"
+
+void RegisterTypesUnderTest() {
+    Gravelhorn::Scripts::RegisterGameEventTypes();
+}

@@ -1,0 +1,6 @@
+#include "support/WorldTest.h"
+#include "weapons/WeaponTypes.h"
+
+void RegisterTypesUnderTest() {
+    TarnwickFPSRuntime::WeaponModules::RegisterWeaponTypes();
+}
