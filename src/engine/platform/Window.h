@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/platform/Screen.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class FramePainter;
+
+/// There is no display, or it offers no OpenGL ES 3. The message is one line, fit for the player.
+class WindowError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Gravelhorn";
+    PixelSize size;         ///< Left empty: the tallest 9:16 window that fits the desktop, or 540x960 when offscreen.
+    bool offscreen = false; ///< Needs no display and shows nothing; for tests, tools and screenshots.
+};
+
+/// The one window, with its OpenGL ES 3 context. While it exists, each step of a world draws a frame into it and
+/// `Screen` follows its size. It may be opened before or after the world, and may outlive it.
+class Window {
+public:
+    /// Starts SDL's video and events. Throws `WindowError`.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Null in a run without a window.
+    static Window* Current();
+
+    /// Shows the frame that the last step drew, waiting for vertical sync if `Quality` asks for it.
+    void Present();
+    /// Whether the last `Present` was paced by the display.
+    bool IsSynced() const { return synced; }
+    bool IsMinimized() const;
+    bool IsOffscreen() const { return offscreen; }
+
+    PixelSize Size() const;
+    void Resize(PixelSize size);
+    /// Turns a position in a mouse event (y down, in desktop points) into screen pixels (y up).
+    Vec2 ToScreenPoint(Vec2 windowPoint) const;
+
+    /// The display's modes, smallest first.
+    std::vector<Resolution> Resolutions() const;
+    Resolution DisplayResolution() const;
+    /// An empty `resolution` keeps the window's size, or the desktop's mode.
+    void SetMode(ScreenMode mode, Resolution resolution);
+
+    SDL_Window* Handle() const { return handle; }
+    FramePainter& Painter() const { return *painter; }
+
+private:
+    void Open(const WindowOptions& options);
+    void Close();
+
+    SDL_Window* handle = nullptr;
+    void* context = nullptr;
+    std::unique_ptr<FramePainter> painter;
+    PixelSize offscreenSize;
+    int swapInterval = -1;
+    bool offscreen = false;
+    bool synced = false;
+};
+
+} // namespace engine

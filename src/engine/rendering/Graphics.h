@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/platform/Screen.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What one frame asked of the graphics device, shadows and the interface included.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadowTriangles = 0; ///< The part of `triangles` that went into the shadow map.
+};
+
+/// The pixels of a drawn frame.
+struct Screenshot {
+    PixelSize size;
+    std::vector<std::uint8_t> rgba; ///< Rows from the bottom up.
+
+    /// At a screen point. Throws `std::out_of_range` outside the picture.
+    Color At(int x, int y) const;
+    /// Makes the folder if need be. Throws `std::runtime_error`.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+/// Drawing as a whole. A frame is drawn in each step of the world while a `Window` exists.
+class Graphics {
+public:
+    /// Whether there is a window to draw in.
+    static bool IsAvailable();
+    /// On by default. While off, steps draw nothing, so a tool can play at full speed between its captures.
+    static void SetDrawing(bool drawing);
+    /// Draws the world as it stands now and reads the result. Throws `std::logic_error` without a window.
+    static Screenshot Capture();
+    /// Waits until the device has drawn everything, for timing.
+    static void Finish();
+
+    /// Of the last frame drawn.
+    static FrameStats Stats();
+    /// The device's name and its driver's version; "None" without a window.
+    static std::string DeviceName();
+    static std::string DeviceVersion();
+    /// An estimate of what meshes, textures and render targets take on the device.
+    static std::size_t MemoryInUse();
+};
+
+} // namespace engine

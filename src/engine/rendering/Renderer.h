@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/rendering/Material.h"
+
+#include <memory>
+
+namespace engine {
+
+/// Base of every component that cameras draw. Disabling it hides it.
+class Renderer : public Component {
+public:
+    static void Describe(TypeBuilder<Renderer>& type);
+
+    /// Multiplies the material's colour, for this renderer alone.
+    Color Tint() const { return tint; }
+    void SetTint(Color value);
+
+    /// The asset, which others may use too; possibly none.
+    Ref<Material> SharedMaterial() const { return material; }
+    /// Also drops the renderer's own copy.
+    void SetSharedMaterial(Ref<Material> value);
+    /// A copy of the shared material that only this renderer uses, made on first call: the way to override a property
+    /// for one object. Renderers whose materials differ only in colours or saturation are still drawn together.
+    Material& OwnMaterial();
+    /// Its own material, else the shared one, else the default.
+    const Material& DrawnMaterial() const;
+
+    /// A box around what it draws, in the world.
+    virtual Bounds WorldBounds() const = 0;
+
+protected:
+    /// What it is drawn with when it has no material.
+    virtual const Material& DefaultMaterial() const { return Material::Default(); }
+    virtual void OnLookChanged() {}
+
+private:
+    Ref<Material> material;
+    std::unique_ptr<Material> ownMaterial;
+    Color tint = Color::White;
+};
+
+} // namespace engine
