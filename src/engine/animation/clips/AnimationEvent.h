@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <any>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// What a described method receives from a clip's event, if it takes this as its one parameter.
+struct AnimationEvent {
+    float time = 0.0f;   ///< Seconds into the clip.
+    float weight = 1.0f; ///< The clip's share of the pose, 0..1.
+};
+
+/// A call that a clip makes each time it passes a moment.
+class ClipEvent {
+public:
+    /// Reads a method's name, or `{ "call": name, "with": argument }`.
+    ClipEvent(float time, const Data& call);
+
+    float Time() const { return time; }
+    /// Calls the method on every component of `object` that has it, or else on those of the nearest ancestor.
+    void Fire(SceneObject& object, float weight) const;
+
+private:
+    bool Call(Component& receiver, float weight) const;
+
+    float time;
+    std::string method;
+    std::optional<Data> with;
+
+    mutable const MethodInfo* argumentOwner = nullptr; ///< The method for which `argument` was read.
+    mutable std::any argument;
+    mutable bool reportedUnheard = false;
+};
+
+} // namespace engine
