@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+/// Something that is seen: an `Image` or a `Text`. Its triangles are kept until its look, size or scale changes.
+class Graphic : public UiElement {
+public:
+    static void Describe(TypeBuilder<Graphic>& type);
+
+    /// White by default. Its alpha fades the outline and the shadow too.
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { Assign(color, value, stale); }
+    void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
+    /// Whether it catches the touches inside its rectangle, even when clear. On for images, off for texts.
+    bool TakesTouches() const { return takesTouches; }
+    void SetTakesTouches(bool value) { takesTouches = value; }
+
+    /// Makes the colour a gradient, from `GetColor` at the top to this.
+    void SetBottomColor(std::optional<Color> value) { Assign(bottomColor, value, stale); }
+    /// A line around a text's letters, or along the inside of a shape's edge.
+    void SetOutline(float width, Color lineColor);
+    /// A copy of a text or shape behind it, moved by `offset`.
+    void SetShadow(Vec2 offset, Color shade);
+
+protected:
+    /// Fills the empty `mesh` for a rectangle of which one unit covers `pixelsPerUnit` pixels.
+    virtual void Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) = 0;
+    /// Whether the triangles must be built again although size and scale are as before.
+    virtual bool IsStale() const { return stale; }
+    /// The colour at `height`, from 0 at the bottom to 1 at the top.
+    Color ColorAt(float height) const;
+
+    Color color = Color::White;
+    std::optional<Color> bottomColor;
+    float outline = 0.0f;
+    Color outlineColor = Color::Black;
+    Vec2 shadow;
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.4f};
+    bool takesTouches = true;
+    bool stale = true;
+
+private:
+    friend class UiPainter;
+
+    Graphic* AsGraphic() final { return this; }
+
+    UiMesh builtMesh;
+    Rect builtRect;
+    float builtScale = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// UTF-8 text in a rectangle, drawn sharp at whatever scale it is shown. Text that does not fit spills over.
+class Text final : public Graphic {
+public:
+    static void Describe(TypeBuilder<Text>& type);
+
+    Text() { takesTouches = false; }
+
+    const std::string& GetText() const { return text; }
+    /// Costs nothing when the text is as before.
+    void SetText(std::string_view value);
+    /// Shows a whole number without allocating.
+    void SetNumber(int value);
+
+    /// With none, "Fonts/Bold".
+    void SetFont(Ref<Font> value) { Assign(font, value, needsLayout); }
+    /// The height of the font's em in canvas units; 48 by default.
+    float FontSize() const { return size; }
+    void SetFontSize(float value) { Assign(size, value, needsLayout); }
+    /// The centre by default.
+    void SetAlign(Align value) { Assign(align, value, needsLayout); }
+    /// Breaks lines at the rectangle's width. Off by default.
+    void SetWrap(bool value) { Assign(wrap, value, needsLayout); }
+    /// Shrinks the font, down to `smallest`, until the text fits the rectangle.
+    void SetBestFit(bool value, float smallest = 10.0f);
+    /// Resizes the rectangle to the text.
+    void SetFit(Fit value) { fit = value; }
+
+    /// The lines and letters as they are shown now, in the space of the rectangle.
+    const TextLayout& Layout();
+
+private:
+    void Arrange() override;
+    void Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
+    bool IsStale() const override;
+    const TextLayout& LayOutIn(const Rect& rect);
+    template <class Paint>
+    void AddLetters(UiMesh& mesh, float pixelsPerUnit, float thickening, Vec2 offset, Paint paint) const;
+
+    std::string text;
+    Ref<Font> font;
+    float size = 48.0f;
+    Align align = Align::Center;
+    bool wrap = false;
+    bool bestFit = false;
+    float minSize = 10.0f;
+    float lineSpacing = 1.0f;   ///< Times the font's own.
+    float letterSpacing = 0.0f; ///< In ems.
+    Fit fit = Fit::None;
+
+    TextLayout layout;
+    Rect layoutRect;
+    bool needsLayout = true;
+    int atlasEdition = 0; ///< Of the glyph atlas, when the triangles were built.
+};
+
+} // namespace engine

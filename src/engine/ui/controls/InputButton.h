@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/PointerListeners.h"
+#include "engine/ui/UiElement.h"
+
+namespace engine {
+
+/// Holds an input control down while its object is pressed, so that actions bound to that control fire. A `Button`
+/// beside it supplies the pressed look, but has no say: only a graphic that stops taking touches locks it.
+class InputButton final : public UiElement, public PressListener {
+public:
+    static void Describe(TypeBuilder<InputButton>& type);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    void OnDisable() override;
+    void Release();
+
+    std::string control; ///< A control path, as in a binding.
+    std::optional<int> holder;
+};
+
+} // namespace engine
