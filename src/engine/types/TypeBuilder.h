@@ -37,6 +37,22 @@ public:
         return *this;
     }
 
+    /// Stores the described fields of `member` as if they were the class's own.
+    template <class V>
+    TypeBuilder& FieldsOf(V T::* member) {
+        const auto inner = [member](void* owner) { return &(static_cast<T*>(owner)->*member); };
+        for (const FieldInfo& field : TypeOf<V>().fields) {
+            info.fields.push_back({field.name, field.attributes,
+                                   [inner, &field](void* owner, const Data& data, Reader& reader) {
+                                       field.read(inner(owner), data, reader);
+                                   },
+                                   [inner, &field](void* to, void* from, Copier& copier) {
+                                       field.copy(inner(to), inner(from), copier);
+                                   }});
+        }
+        return *this;
+    }
+
     /// A method that bound events, delayed calls and animation events can call by name.
     template <class R, class Owner, class... Args>
     TypeBuilder& Method(const char* name, R (Owner::*method)(Args...)) {
