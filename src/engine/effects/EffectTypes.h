@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Makes particle systems, lines and trails known by name.
+void RegisterEffectTypes();
+
+} // namespace engine
