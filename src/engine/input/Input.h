@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Control.h"
+#include "engine/input/InputControl.h"
 #include "engine/math/Vector.h"
 
 #include <span>
@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Something that a finger or the mouse did. Positions are in pixels from the bottom left corner of the screen.
-struct PointerEvent {
+struct PointerInput {
     enum class Kind {
         Down,
         Move, ///< The mouse also moves while it is up.
@@ -28,18 +28,18 @@ struct PointerEvent {
 class Input {
 public:
     /// 0 or 1 for a key or button.
-    static float Value(Control control);
-    static bool IsDown(Control control);
+    static float Value(InputControl control);
+    static bool IsDown(InputControl control);
     /// A press and its release can both fall in one frame.
-    static bool WentDown(Control control);
-    static bool WentUp(Control control);
+    static bool WentDown(InputControl control);
+    static bool WentUp(InputControl control);
     /// Also true whenever a held key repeats, as text editing wants it.
     static bool WentDownOrRepeated(Key key);
 
     /// In pixels from the bottom left corner.
     static Vec2 MousePosition();
     /// This frame's, oldest first. Each `Down` is in time followed by one `Up` or `Cancel`. A locked cursor makes none.
-    static std::span<const PointerEvent> PointerEvents();
+    static std::span<const PointerInput> Pointers();
 
     /// The UTF-8 text typed in this frame.
     static const std::string& TypedText();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/input/Control.h"
 #include "engine/input/InputBinding.h"
+#include "engine/input/InputControl.h"
 
 namespace engine {
 
@@ -100,8 +100,9 @@ private:
     enum class Stage { Idle, AwaitingRelease, Started, Performed };
 
     void ResolveBindings();
-    float ValueOf(std::size_t binding) const;
-    float ControlValue(std::size_t binding) const;
+    void IgnorePressInProgress();
+    float ValueOf(std::size_t index) const;
+    float ControlValue(std::size_t index) const;
     /// Raises whichever phases the devices' state now calls for.
     void Update();
     void UpdateButton(float value);
@@ -113,8 +114,8 @@ private:
     float hold = 0.0f;
     std::vector<InputBinding> bindings;
 
-    std::vector<std::optional<Control>> controls; ///< Each binding's effective control.
-    std::optional<Device> onlyDevice;
+    std::vector<std::optional<InputControl>> controls; ///< Each binding's effective control.
+    std::optional<InputDevice> onlyDevice;
     bool enabled = false;
     Stage stage = Stage::Idle;
     float lastValue = 0.0f;

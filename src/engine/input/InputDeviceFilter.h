@@ -4,7 +4,7 @@
 
 namespace engine {
 
-inline EnumNames NamesOf(Device) {
+inline EnumNames NamesOf(InputDevice) {
     return "Keyboard Mouse Gamepad OnScreen";
 }
 
@@ -16,11 +16,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Restrict(std::optional<Device> only) const;
+    void Restrict(std::optional<InputDevice> only) const;
 
     Ref<InputActionAsset> actions;
     std::string map = "Player";
-    Device device = Device::OnScreen;
+    InputDevice device = InputDevice::OnScreen;
 };
 
 } // namespace engine

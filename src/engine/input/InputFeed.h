@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Control.h"
+#include "engine/input/InputControl.h"
 #include "engine/math/Vector.h"
 
 #include <string_view>
@@ -12,12 +12,12 @@ namespace engine {
 class InputFeed {
 public:
     /// Pressing a key that is down already is a repeat.
-    static void Press(Control control) { Set(control, 1.0f); }
-    static void Release(Control control) { Set(control, 0.0f); }
+    static void Press(InputControl control) { Set(control, 1.0f); }
+    static void Release(InputControl control) { Set(control, 0.0f); }
     /// A press and its release.
-    static void Tap(Control control);
+    static void Tap(InputControl control);
     /// Sets an axis until it is set again; the mouse's movement and wheel are added to, for one frame.
-    static void Set(Control control, float value);
+    static void Set(InputControl control, float value);
 
     /// Puts the mouse's pointer somewhere. Its movement for looking around is `Mouse::DeltaX` and `DeltaY`.
     static void MoveMouse(Vec2 position);
@@ -52,7 +52,7 @@ public:
     bool IsPressed() const { return held.has_value(); }
 
 private:
-    std::optional<Control> held;
+    std::optional<InputControl> held;
 };
 
 } // namespace engine

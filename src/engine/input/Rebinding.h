@@ -20,19 +20,19 @@ public:
 
     bool IsWaiting() const { return waiting; }
     /// What the player pressed, once it has completed.
-    std::optional<Control> SelectedControl() const { return selected; }
+    std::optional<InputControl> SelectedControl() const { return selected; }
     /// Does nothing unless it is waiting.
     void Cancel();
 
 private:
     friend class InputHub;
 
-    void Offer(Control pressed);
+    void Offer(InputControl pressed);
 
     Ref<InputAction> action;
     int bindingIndex;
-    std::optional<Control> cancelControl;
-    std::optional<Control> selected;
+    std::optional<InputControl> cancelControl;
+    std::optional<InputControl> selected;
     bool waiting = true;
 };
 

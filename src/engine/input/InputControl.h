@@ -39,24 +39,24 @@ enum class Gamepad : std::uint8_t {
 /// "<OnScreen>/button1": buttons that no hardware has, so that only the interface can press them.
 enum class OnScreen : std::uint8_t { Button1, Button2, Button3, Button4, Count };
 
-enum class Device : std::uint8_t { Keyboard, Mouse, Gamepad, OnScreen };
+enum class InputDevice : std::uint8_t { Keyboard, Mouse, Gamepad, OnScreen };
 
 /// One key, button or axis of any device.
-class Control {
+class InputControl {
 public:
     static constexpr int Count = int(Key::Count) + int(Mouse::Count) + int(Gamepad::Count) + int(OnScreen::Count);
     /// The size of value from which a control counts as pressed.
     static constexpr float PressPoint = 0.5f;
 
-    constexpr Control(Key key) : index(int(key)) {}
-    constexpr Control(Mouse control) : index(FirstMouse + int(control)) {}
-    constexpr Control(Gamepad control) : index(FirstGamepad + int(control)) {}
-    constexpr Control(OnScreen button) : index(FirstOnScreen + int(button)) {}
+    constexpr InputControl(Key key) : index(int(key)) {}
+    constexpr InputControl(Mouse control) : index(FirstMouse + int(control)) {}
+    constexpr InputControl(Gamepad control) : index(FirstGamepad + int(control)) {}
+    constexpr InputControl(OnScreen button) : index(FirstOnScreen + int(button)) {}
 
     /// The control at "<Device>/name", in any letter case.
-    static std::optional<Control> Find(std::string_view path);
+    static std::optional<InputControl> Find(std::string_view path);
 
-    Device GetDevice() const;
+    InputDevice GetDevice() const;
     /// "leftShift".
     std::string_view Name() const;
     /// "<Keyboard>/leftShift".
@@ -68,14 +68,14 @@ public:
 
     /// Below `Count`, and different for every control.
     constexpr int Index() const { return index; }
-    bool operator==(const Control&) const = default;
+    bool operator==(const InputControl&) const = default;
 
 private:
     static constexpr int FirstMouse = int(Key::Count);
     static constexpr int FirstGamepad = FirstMouse + int(Mouse::Count);
     static constexpr int FirstOnScreen = FirstGamepad + int(Gamepad::Count);
 
-    explicit constexpr Control(int index) : index(index) {}
+    explicit constexpr InputControl(int index) : index(index) {}
 
     int index;
 };
