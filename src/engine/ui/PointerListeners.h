@@ -8,9 +8,8 @@
 namespace engine {
 
 /// One finger, or the mouse, at one moment. Positions are screen pixels, y up.
-struct PointerEvent {
-    int pointer = 0;     ///< Tells fingers apart, from touching to lifting.
-    bool primary = true; ///< A finger, or the left mouse button.
+struct UiPointer {
+    int id = 0; ///< Tells fingers apart, from touching to lifting.
     Vec2 position;
     Vec2 delta; ///< Since the last frame.
     Vec2 pressPosition;
@@ -18,11 +17,11 @@ struct PointerEvent {
 
 class PressListener {
 public:
-    virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+    virtual void OnPointerDown(const UiPointer& /*pointer*/) {}
     /// The press is over, wherever the pointer is by now, or it has become the dragging of something else.
-    virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+    virtual void OnPointerUp(const UiPointer& /*pointer*/) {}
     /// After `OnPointerUp`, if the pointer was lifted over the object that it went down on.
-    virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+    virtual void OnPointerClick(const UiPointer& /*pointer*/) {}
 
 protected:
     ~PressListener() = default;
@@ -32,8 +31,8 @@ protected:
 /// lifts.
 class HoverListener {
 public:
-    virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
-    virtual void OnPointerExit(const PointerEvent& /*event*/) {}
+    virtual void OnPointerEnter(const UiPointer& /*pointer*/) {}
+    virtual void OnPointerExit(const UiPointer& /*pointer*/) {}
 
 protected:
     ~HoverListener() = default;
@@ -42,9 +41,9 @@ protected:
 /// A drag begins once a pressed pointer has moved a few pixels.
 class DragListener {
 public:
-    virtual void OnDragBegin(const PointerEvent& /*event*/) {}
-    virtual void OnDrag(const PointerEvent& /*event*/) {}
-    virtual void OnDragEnd(const PointerEvent& /*event*/) {}
+    virtual void OnDragBegin(const UiPointer& /*pointer*/) {}
+    virtual void OnDrag(const UiPointer& /*pointer*/) {}
+    virtual void OnDragEnd(const UiPointer& /*pointer*/) {}
 
 protected:
     ~DragListener() = default;

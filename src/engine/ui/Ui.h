@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Control;
+class Widget;
 class Graphic;
 class UiRect;
 
@@ -18,18 +18,18 @@ public:
 
     /// The topmost graphic that takes touches at a point.
     static Ref<Graphic> GraphicAt(Vec2 point);
-    /// The control that a touch at that point would reach, interactable or not.
-    static Ref<Control> ControlAt(Vec2 point);
+    /// The widget that a touch at that point would reach, interactable or not.
+    static Ref<Widget> WidgetAt(Vec2 point);
     /// A point on the screen at which a touch reaches `target` or a descendant; none if it is hidden or covered.
     static std::optional<Vec2> TouchPoint(const UiRect& target);
-    /// The interactable controls that a touch can reach now, from back to front.
-    static std::vector<Ref<Control>> ReachableControls();
+    /// The interactable widgets that a touch can reach now, from back to front.
+    static std::vector<Ref<Widget>> ReachableWidgets();
     /// The enabled graphics of every shown canvas, from back to front.
     static std::vector<Ref<Graphic>> ShownGraphics();
 
-    /// The control that was pressed last, which hears the keyboard.
-    static Ref<Control> Focused();
-    static void SetFocused(Ref<Control> control);
+    /// The widget that hears the keyboard, until a press lands elsewhere.
+    static Ref<Widget> Focused();
+    static void SetFocused(Ref<Widget> widget);
     /// Whether a text field has the keyboard.
     static bool IsTyping();
     /// Switching this off ends the presses in progress, and has the interface ignore touches and keys.

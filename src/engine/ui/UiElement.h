@@ -43,7 +43,7 @@ public:
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = Clamp01(value); }
-    /// Whether the controls in it answer.
+    /// Whether the widgets in it answer.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     /// Without this, touches pass through to what lies behind.

@@ -18,11 +18,11 @@ public:
     /// How many pixels a finger must move for a full tilt.
     float ReachInPixels() const;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnDragBegin(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnDragEnd(const PointerEvent& event) override { OnPointerUp(event); }
+    void OnPointerDown(const UiPointer& pointer) override;
+    void OnPointerUp(const UiPointer& pointer) override;
+    void OnDragBegin(const UiPointer& pointer) override;
+    void OnDrag(const UiPointer& pointer) override;
+    void OnDragEnd(const UiPointer& pointer) override { OnPointerUp(pointer); }
 
 private:
     void OnUpdate() override;

@@ -7,11 +7,11 @@ namespace engine {
 
 /// Base of what the player operates. Its whole branch is drawn smaller and darker while it is pressed, and dimmed while
 /// it is not interactable; transforms and colours are left as they are. An override of a hook must call this one's.
-class Control : public UiElement, public PressListener, public HoverListener {
+class Widget : public UiElement, public PressListener, public HoverListener {
 public:
     enum class Look { Normal, Hovered, Pressed, Disabled };
 
-    static void Describe(TypeBuilder<Control>& type);
+    static void Describe(TypeBuilder<Widget>& type);
 
     /// Its own switch, stored as "interactable".
     bool IsInteractableSelf() const { return interactable; }
@@ -28,10 +28,10 @@ public:
     /// Scales and tints for the pressed look.
     void SetPressedLook(float scale, Color tint);
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointer& pointer) override;
+    void OnPointerUp(const UiPointer& pointer) override;
+    void OnPointerEnter(const UiPointer& pointer) override;
+    void OnPointerExit(const UiPointer& pointer) override;
     /// Enter was pressed while it had the focus.
     virtual void OnSubmit() {}
     virtual void OnFocusChanged(bool /*focused*/) {}
@@ -42,7 +42,7 @@ protected:
     void Affect(UiState& state) const override;
 
     /// Whether it should act on this event: it is enabled and interactable, and the button is the primary one.
-    bool Accepts(const PointerEvent& event) const;
+    bool Accepts(const UiPointer& pointer) const;
 
     float pressedScale = 1.0f;
     Color pressedTint{0.86f, 0.86f, 0.86f};

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/ui/controls/Control.h"
+#include "engine/ui/widgets/Widget.h"
 
 namespace engine {
 
 class Image;
 
 /// Picks or shows a number in a range, from left to right.
-class Slider final : public Control, public DragListener {
+class Slider final : public Widget, public DragListener {
 public:
     static void Describe(TypeBuilder<Slider>& type);
 
@@ -24,8 +24,8 @@ public:
     void SetRange(float min, float max);
     bool WholeNumbers() const { return wholeNumbers; }
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointer& pointer) override;
+    void OnDrag(const UiPointer& pointer) override;
 
     BoundEvent<float> onValueChanged;
     Event<float> OnValueChanged;

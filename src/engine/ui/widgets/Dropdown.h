@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/ui/controls/Control.h"
+#include "engine/ui/widgets/Widget.h"
 
 namespace engine {
 
 class Text;
 
 /// Picks one of a list of texts. The list opens over everything else, and scrolls if it is long.
-class Dropdown final : public Control {
+class Dropdown final : public Widget {
 public:
     static void Describe(TypeBuilder<Dropdown>& type);
 
@@ -29,7 +29,7 @@ public:
     void Open();
     void Close();
 
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerClick(const UiPointer& pointer) override;
     void OnSubmit() override;
 
     BoundEvent<int> onValueChanged;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ui/controls/Control.h"
+#include "engine/ui/widgets/Widget.h"
 
 namespace engine {
 
-class Button : public Control {
+class Button : public Widget {
 public:
     static void Describe(TypeBuilder<Button>& type);
 
@@ -13,8 +13,8 @@ public:
     /// Acts as if clicked, provided that it is enabled and interactable.
     void Click();
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointer& pointer) override;
+    void OnPointerClick(const UiPointer& pointer) override;
     void OnSubmit() override { Click(); }
 
     BoundEvent<> onClick;

@@ -11,8 +11,8 @@ class InputButton final : public UiElement, public PressListener {
 public:
     static void Describe(TypeBuilder<InputButton>& type);
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointer& pointer) override;
+    void OnPointerUp(const UiPointer& pointer) override;
 
 private:
     void OnDisable() override;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/ui/controls/Control.h"
+#include "engine/ui/widgets/Widget.h"
 
 namespace engine {
 
 /// A switch or check box.
-class Toggle final : public Control {
+class Toggle final : public Widget {
 public:
     static void Describe(TypeBuilder<Toggle>& type);
 
@@ -15,7 +15,7 @@ public:
     /// Raises the events if that is a change.
     void SetOn(bool value);
 
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerClick(const UiPointer& pointer) override;
     void OnSubmit() override { SetOn(!isOn); }
 
     BoundEvent<bool> onValueChanged;

@@ -18,9 +18,9 @@ public:
     /// Scrolls just far enough to show a descendant of the content.
     void Reveal(const UiRect& item);
 
-    void OnDragBegin(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnDragEnd(const PointerEvent& event) override;
+    void OnDragBegin(const UiPointer& pointer) override;
+    void OnDrag(const UiPointer& pointer) override;
+    void OnDragEnd(const UiPointer& pointer) override;
     void OnWheel(float notches) override;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/controls/Control.h"
+#include "engine/ui/widgets/Widget.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ class Image;
 class Text;
 
 /// One line of text to type in. A press starts editing; Enter or a press elsewhere ends it, and Escape undoes it.
-class TextField final : public Control {
+class TextField final : public Widget {
 public:
     /// What can be typed. Numbers may start with a minus sign, and decimals have a dot.
     enum class Content { Any, Integer, Decimal };
@@ -24,7 +24,7 @@ public:
     void SetContent(Content value) { content = value; }
     bool IsEditing() const { return editing; }
 
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerDown(const UiPointer& pointer) override;
     void OnFocusChanged(bool focused) override;
 
     BoundEvent<std::string> onValueChanged;
