@@ -13,7 +13,7 @@
 void RegisterTypesUnderTest();
 
 /// A fresh world for each test, with its own asset and data folders. A test that logs an error which it has not
-/// claimed with `TakeError` fails.
+/// claimed with `TakeError` fails. Set GRAVELHORN_TEST_LOG in the environment to see the log.
 class WorldTest : public testing::Test {
 protected:
     /// Which of the game's own assets the world sees. Files written by the test always come first.

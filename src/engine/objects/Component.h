@@ -93,7 +93,7 @@ protected:
 
 private:
     friend class Lifecycle;
-    friend class RoutineScheduler;
+    friend class ObjectBuilder;
     friend class SceneObject;
 
     enum Hook { PhysicsStepHook, UpdateHook, LateUpdateHook, HookCount };

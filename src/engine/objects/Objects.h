@@ -24,9 +24,10 @@ Ref<SceneObject> CreateObject(std::string name, Ref<Transform> parent = nullptr)
 Ref<SceneObject> Instantiate(Ref<SceneObject> source, const Placement& placement = {});
 
 /// Copies the component's whole object and returns the component's counterpart.
+Component& InstantiateWithObject(Component& source, const Placement& placement);
+
 template <std::derived_from<Component> T>
 Ref<T> Instantiate(Ref<T> source, const Placement& placement = {}) {
-    Component& InstantiateWithObject(Component&, const Placement&);
     return static_cast<T*>(&InstantiateWithObject(*source, placement));
 }
 

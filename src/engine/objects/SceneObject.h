@@ -151,10 +151,12 @@ private:
     Component& AttachAlone(const TypeInfo& type, std::string label = {});
     void AttachRequirements(const TypeInfo& type);
     void Awaken();
-    Component* FindLabelled(std::string_view typeName, std::string_view label) const;
+    /// A component by "Class" or "Class#label".
+    Component* FindLabelled(std::string_view key) const;
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
-    std::unique_ptr<SceneObject> CloneShape(Copier& copier) const;
-    void CopyFields(const SceneObject& source, Copier& copier);
+    /// The list that owns this object: its parent's children or its scene's roots.
+    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    std::unique_ptr<SceneObject> Detach();
 
     std::string name;
     std::string tag = "Untagged";

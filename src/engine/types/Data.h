@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace engine {
 /// throws a `DataError` that names the place.
 class Data {
 public:
-    enum class Kind { Null, Bool, Number, String, Array, Object };
+    enum class Kind : char { Null, Bool, Number, String, Array, Object };
 
     /// Parses JSON, with comments allowed. `file` is how errors name the source.
     static Data Parse(std::string_view text, std::string file);
@@ -38,6 +39,8 @@ public:
     const Data* Find(std::string_view name) const;
     /// A member that must be there.
     const Data& operator[](std::string_view name) const;
+    /// Fails at the first member that is not one of `names`. Those that start with "$" are the loader's, and pass.
+    void AllowOnly(std::initializer_list<std::string_view> names) const;
     /// This member's key as a string value at the same place.
     Data KeyAsValue() const;
 
@@ -53,6 +56,7 @@ private:
     void Expect(Kind wanted) const;
 
     Kind kind = Kind::Null;
+    bool expanded = false; ///< Its "$extends" has been worked out.
     int line = 0;
     double number = 0.0;
     std::string text;

@@ -104,6 +104,8 @@ public:
     void (*afterLoad)(void*) = nullptr;
     unsigned frameHooks = 0; ///< For a component, a bit for each per-frame hook that it overrides.
 
+    /// True if `text` is the qualified name, or its end from any dot on.
+    bool IsNamed(std::string_view text) const;
     /// True for the class itself and its bases.
     bool IsA(const TypeInfo& other) const;
     /// The nearest method of that name and parameter count, here or in a base; or null.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/objects/SceneObject.h"
+#include "engine/routines/BlockPool.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+/// The moments of a frame at which waits can end.
+enum class ResumePoint { Update, PhysicsStep, EndOfFrame, RoutineEnded };
+
+/// One started routine, with the chain of those nested in it.
+class RoutineTask final : public Object {
+public:
+    RoutineTask(Component& owner, Routine routine);
+
+    Component& Owner() const { return owner; }
+    bool HasEnded() const { return ended; }
+    /// Runs to the first wait.
+    void Begin();
+    /// Runs on if the current wait is over.
+    void Poll(ResumePoint point);
+    void End();
+
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::Free(block, size); }
+
+private:
+    template <class Work>
+    void Execute(Work work);
+    void RunToNextWait();
+    /// Notes when a fresh wait began; true if it is over already.
+    bool BeginWait(Wait& wait);
+    bool IsWaitOver(ResumePoint point);
+
+    Component& owner; ///< Outlives the task's run: a component's routines end before it is freed.
+    Routine root;
+    Routine::Frame innermost;
+    std::int64_t waitFrame = 0;
+    double wakeTime = 0.0;
+    bool executing = false;
+    bool ended = false;
+};
+
+/// Resumes every started routine, in order of starting.
+class RoutineScheduler {
+public:
+    RoutineHandle Start(Component& owner, Routine routine);
+    /// Ends the routines of an object's components, or of just one of them.
+    void StopAll(SceneObject& object, const Component* only = nullptr);
+    void Resume(ResumePoint point);
+
+    void NoteEnded(RoutineTask& task);
+
+private:
+    void PollAll(ResumePoint point);
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    bool anyEnded = false;
+};
+
+} // namespace engine
