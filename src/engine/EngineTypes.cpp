@@ -1,12 +1,14 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/Engine.h"
+#include "engine/modelling/ModellingTypes.h"
 #include "engine/objects/LayerNames.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
     RegisterTypes<SceneObject, Transform, LayerNames>();
+    RegisterModellingTypes();
 }
 
 } // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/rendering/Mesh.h"
+
+#include "engine/modelling/Composer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Bounds Enclose(const std::vector<MeshVertex>& vertices, const std::vector<BlendShape>& blendShapes) {
+    Bounds bounds = Bounds::FromCenter(vertices.empty() ? Vec3() : vertices.front().position, Vec3());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        bounds.Encapsulate(vertices[i].position);
+        for (const BlendShape& shape : blendShapes) {
+            bounds.Encapsulate(vertices[i].position + shape.positionOffsets[i]);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+void Mesh::Describe(TypeBuilder<Mesh>& type) {
+    type.Field("palette", &Mesh::palette).Field("parts", &Mesh::parts).Field("blendShapes", &Mesh::blendShapeNames);
+}
+
+void Mesh::OnAfterDeserialize() {
+    if (!parts.IsNull()) {
+        modelling::Compose(GetRecipe()).WriteTo(*this, blendShapeNames);
+    }
+}
+
+int Mesh::FindBlendShape(std::string_view shapeName) const {
+    const auto found = std::ranges::find(blendShapes, shapeName, &BlendShape::name);
+    return found == blendShapes.end() ? -1 : static_cast<int>(found - blendShapes.begin());
+}
+
+void Mesh::SetGeometry(std::vector<MeshVertex> newVertices, std::vector<std::uint32_t> newIndices,
+                       std::vector<BlendShape> newBlendShapes) {
+    const std::size_t count = newVertices.size();
+    if (newIndices.size() % 3 != 0 || std::ranges::any_of(newIndices, [&](auto index) { return index >= count; })) {
+        throw std::invalid_argument("A mesh needs three indices to a triangle, each of them naming a vertex.");
+    }
+    for (const BlendShape& shape : newBlendShapes) {
+        if (shape.positionOffsets.size() != count || shape.normalOffsets.size() != count) {
+            throw std::invalid_argument(fmt::format("The blend shape '{}' needs offsets for each vertex.", shape.name));
+        }
+    }
+    vertices = std::move(newVertices);
+    indices = std::move(newIndices);
+    blendShapes = std::move(newBlendShapes);
+    bounds = Enclose(vertices, blendShapes);
+    ++revision;
+}
+
+} // namespace engine
