@@ -73,7 +73,7 @@ struct ParticleSettings {
     Vec3 box{1.0f};
     bool local = false; ///< Particles move along with the emitter.
 
-    Vec2 lifetime{1.0f};
+    Vec2 life{1.0f}; ///< Seconds; "lifetime" in data.
     Vec2 speed{2.0f};
     Vec2 size{0.2f};
     Vec2 rotation{0.0f, 360.0f};
