@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Sound.h"
 #include "engine/modelling/ModellingTypes.h"
 #include "engine/objects/LayerNames.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes() {
     RegisterTypes<SceneObject, Transform, LayerNames>();
     RegisterModellingTypes();
+    RegisterSoundTypes();
 }
 
 } // namespace engine

@@ -17,7 +17,7 @@ public:
     static std::unique_ptr<Asset> FromWav(std::string_view bytes);
 
     /// Seconds at pitch 1.
-    float Length() const;
+    float Length() const { return length; }
     /// Each play is detuned at random by up to this many semitones, so that repeats do not sound mechanical.
     float PitchVariation() const { return pitchVariation; }
     /// Values in -1..1. The first call synthesises a recipe.
@@ -30,6 +30,7 @@ public:
 private:
     SoundRecipe recipe;
     float pitchVariation = 0.0f;
+    float length = 0.0f;
     std::vector<float> samples;
 };
 

@@ -26,8 +26,8 @@ public:
     /// an unknown name or NaN.
     bool SetParameter(std::string_view name, float value);
     std::optional<float> GetParameter(std::string_view name) const;
-    /// An unknown group changes nothing.
-    Effect EffectOf(std::string_view group) const;
+    /// The effect of the group of that name. An unknown one changes nothing.
+    Effect EffectOf(std::string_view name) const;
 
     void OnAfterDeserialize();
 

@@ -39,6 +39,8 @@ struct SoundLayer {
     /// The seconds from one strike to its silence.
     float NoteLength() const { return attack + hold + decay; }
     int NoteCount() const { return notes.empty() ? repeat : repeat * static_cast<int>(notes.size()); }
+    float StartOfNote(int index) const { return start + step * static_cast<float>(index); }
+    void OnAfterDeserialize() const;
 
     Waveform wave = Waveform::Sine;
     Sweep pitch{{440.0f}}; ///< For `Crackle`, clicks per second. Noise and rumble ignore it.
@@ -57,7 +59,7 @@ struct SoundLayer {
     Sweep lowPass;
     Sweep highPass;
     std::vector<Sweep> bands; ///< Band-pass filters side by side: two or three make a vowel.
-    float resonance = 0.7f;   ///< The quality factor of the low-pass and band filters.
+    float resonance = 0.7f;   ///< The quality factor of the bands or, without any, of the low-pass.
     float drive = 0.0f;       ///< Saturation; 0 is clean.
 
     std::vector<float> notes; ///< Semitones above `pitch`, struck in turn.
@@ -75,8 +77,8 @@ struct SoundRecipe {
 
     /// Seconds, known without synthesising.
     float Length() const;
-    /// Mono samples at `SampleRate`, the same every time.
-    std::vector<float> Synthesise() const;
+    /// Throws a `DataError` if it cannot be synthesised.
+    void Validate() const;
 
     std::map<std::string, SoundLayer> layers; ///< Named, so that a recipe can extend another and change one.
     float transpose = 0.0f;                   ///< Semitones added to every pitch and filter.

@@ -50,6 +50,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool CanPlay() const;
     void PlayClip(Ref<SoundClip> oneShot) { PlayOneShot(oneShot); }
 
     Ref<SoundClip> clip;
