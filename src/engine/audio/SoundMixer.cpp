@@ -62,7 +62,8 @@ void SoundMixer::OnAfterDeserialize() {
             group = FindGroup(group->parent);
         }
         if (group == nullptr || FindGroup(group->parent) != nullptr) {
-            throw DataError(fmt::format("the parents of mixer group \"{}\" are missing or form a circle", name));
+            throw std::invalid_argument(
+                fmt::format("the parents of mixer group \"{}\" are missing or form a circle", name));
         }
     }
 }

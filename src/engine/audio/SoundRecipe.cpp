@@ -74,10 +74,10 @@ void SoundLayer::Describe(TypeBuilder<SoundLayer>& type) {
 
 void SoundLayer::OnAfterDeserialize() const {
     if (std::min({start, attack, hold, decay, step}) < 0.0f || repeat < 1) {
-        throw DataError("a sound layer's times cannot be negative, and \"repeat\" is at least 1");
+        throw std::invalid_argument("a sound layer's times cannot be negative, and \"repeat\" is at least 1");
     }
     if (!pitch.IsSet() || !std::ranges::all_of(bands, &Sweep::IsSet) || resonance <= 0.0f) {
-        throw DataError("a sound layer's pitch and bands cannot be empty, and \"resonance\" is above 0");
+        throw std::invalid_argument("a sound layer's pitch and bands cannot be empty, and \"resonance\" is above 0");
     }
 }
 
@@ -94,7 +94,7 @@ void SoundRecipe::Describe(TypeBuilder<SoundRecipe>& type) {
 
 void SoundRecipe::Validate() const {
     if (stretch <= 0.0f || reverbTime <= 0.0f || !(Length() <= MaxLength)) {
-        throw DataError(
+        throw std::invalid_argument(
             fmt::format("a sound's \"stretch\" and \"reverbTime\" are above 0, and it lasts at most {} s", MaxLength));
     }
 }

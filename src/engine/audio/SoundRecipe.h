@@ -77,7 +77,7 @@ struct SoundRecipe {
 
     /// Seconds, known without synthesising.
     float Length() const;
-    /// Throws a `DataError` if it cannot be synthesised.
+    /// Throws `std::invalid_argument` if it cannot be synthesised.
     void Validate() const;
 
     std::map<std::string, SoundLayer> layers; ///< Named, so that a recipe can extend another and change one.
