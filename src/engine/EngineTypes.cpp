@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
+#include "engine/input/InputTypes.h"
 #include "engine/modelling/ModellingTypes.h"
 #include "engine/objects/LayerNames.h"
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     RegisterTypes<SceneObject, Transform, LayerNames>();
     RegisterModellingTypes();
     RegisterSoundTypes();
+    RegisterInputTypes();
 }
 
 } // namespace engine
