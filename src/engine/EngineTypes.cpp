@@ -5,11 +5,13 @@
 #include "engine/input/InputTypes.h"
 #include "engine/modelling/ModellingTypes.h"
 #include "engine/objects/LayerNames.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
     RegisterTypes<SceneObject, Transform, LayerNames>();
+    RegisterPhysicsTypes();
     RegisterModellingTypes();
     RegisterSoundTypes();
     RegisterInputTypes();

@@ -34,6 +34,8 @@ public:
     Bounds GetBounds() const;
     /// Its point nearest to `point`; `point` itself if that lies inside.
     Vec3 ClosestPoint(Vec3 point) const;
+    /// Adds three world-space corners for each triangle of its surface. Round shapes are given as eight-sided prisms.
+    void AppendTriangles(std::vector<Vec3>& worldCorners) const;
 
 protected:
     void OnEnable() override;
@@ -55,6 +57,7 @@ protected:
 
 private:
     friend class ColliderProxy;
+    friend class ContactTracker;
     friend class Physics;
     friend class PhysicsWorld;
 
@@ -133,7 +136,7 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<MeshCollider>& type);
 
-    void SetMesh(Ref<Mesh> value) { Resize(mesh, value); }
+    void SetMesh(Ref<Mesh> value);
 
 private:
     Shape MakeShape(Vec3 scale) const override;

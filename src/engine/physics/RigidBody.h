@@ -107,7 +107,8 @@ private:
     BodyProxy& Proxy() const;
     /// The proxy, up to date with the transform and the colliders.
     BodyProxy& Synced() const;
-    bool Accepts(Vec3 push) const;
+    /// False if the push is to have no effect.
+    bool WakeFor(Vec3 push);
     void ApplySettings();
 
     float mass = 1.0f;         ///< Kilograms.

@@ -17,10 +17,7 @@ public:
     Ref<TerrainData> GetData() const { return data; }
 
 private:
-    void OnCreate() override;
-
     Ref<TerrainData> data;
-    std::vector<std::unique_ptr<Asset>> generated; ///< What the renderer draws.
 };
 
 /// Makes the `Terrain` on its object solid.

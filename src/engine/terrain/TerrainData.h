@@ -74,6 +74,8 @@ public:
     Vec3 Size() const { return {size.x, greatestHeight, size.y}; }
     /// The height of the surface at (x, z), in metres from the corner. Beyond the edge, that of the edge.
     float HeightAt(Vec2 place) const;
+    /// Smoothed over the neighbouring cells.
+    Vec3 NormalAt(Vec2 place) const;
 
     const std::vector<TerrainLayer>& GetLayers() const { return layers; }
     const AlphaMaps& GetAlphaMaps() const { return alphaMaps; }
@@ -87,7 +89,6 @@ public:
 
 private:
     float Sculpt(Vec2 place) const;
-    float SlopeAt(Vec2 place) const;
     void Paint();
 
     Vec2 size{100.0f};
