@@ -99,6 +99,27 @@ TEST_F(PhysicsCharacterTest, NoMoveOrShoveCarriesItThroughASurface) {
     EXPECT_THAT(Feet(), IsNear(Vec3(0, 0, 0.51f), 0.002f)) << "placed in the floor and the wall";
 }
 
+TEST_F(PhysicsCharacterTest, NeverSinksIntoOrSticksInRubbleOnRoughGround) {
+    Spawn(R"({"position": [-10, 0, -10], "components": {"TerrainCollider": {},
+        "Terrain": {"data": {"size": 20, "cells": 30, "bumpHeight": 2, "bumpLength": 3}}}})");
+    RandomGenerator random(7);
+    for (int i = 0; i < 40; ++i) {
+        Box("Rubble", Flattened(random.InsideUnitSphere()) * 10.0f + Axis::Up, Vec3(1.2f), ToEuler(random.Rotation()));
+    }
+    body->GetObject().SetLayer(21);
+    Place({0, 5, 0});
+    float travelled = 0.0f;
+    for (int leg = 0; leg < 100; ++leg) {
+        const Vec3 from = Feet();
+        Walk(Normalized(Flattened(random.OnUnitSphere() * 8.0f - from)) * 5.0f, 0.4f);
+        travelled += Distance(from, Feet());
+        for (const float height : {0.48f, 0.98f, 1.48f}) {
+            ASSERT_FALSE(Physics::AnyInSphere(Feet() + Axis::Up * height, 0.47f, LayerMask().With(0))) << leg;
+        }
+    }
+    EXPECT_GT(travelled, 100.0f);
+}
+
 TEST_F(PhysicsCharacterTest, WalksThroughATriggerThatHasNoBody) {
     const auto gate = Box("Gate", {0, 1, 2}, {10, 2, 0.1f});
     gate->GetComponent<Collider>()->SetTrigger(true);

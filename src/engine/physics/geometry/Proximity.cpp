@@ -38,7 +38,7 @@ std::optional<SurfacePoint> GapToConvex(const Probe& probe, ClosestTo closestTo)
     Vec3 high = probe.b;
     if (low == high || slopeAt(low) >= 0.0f) {
         high = low;
-    } else if (slopeAt(high) < 0.0f) {
+    } else if (slopeAt(high) > 0.0f) {
         for (int i = 0; i < Halvings; ++i) {
             const Vec3 middle = (low + high) * 0.5f;
             (slopeAt(middle) < 0.0f ? low : high) = middle;
