@@ -18,6 +18,9 @@ struct NavigationPath {
     PathStatus status = PathStatus::Invalid;
     Vec3 destination;          ///< As it was asked for.
     std::vector<Vec3> corners; ///< From start to end, both included.
+
+    /// Makes it an invalid path to `newDestination`.
+    void Clear(Vec3 newDestination = {});
 };
 
 /// Questions to the navigation mesh, which is that of the `NavigationSurface` enabled last.

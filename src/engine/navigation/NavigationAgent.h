@@ -24,8 +24,8 @@ struct AgentSettings {
 };
 
 /// Walks its object across the navigation mesh, around other agents. Paths are planned inside the call that asks for
-/// them, so none is ever pending. Moving the object moves the agent with it. While it is disabled or off the mesh,
-/// every call is harmless; disabling drops the path and ends a stop.
+/// them, so none is ever pending. Moving the object moves the agent too, unless it only plans. While it is disabled or
+/// off the mesh, every call is harmless; disabling drops the path and ends a stop.
 class NavigationAgent final : public Component {
 public:
     static void Describe(TypeBuilder<NavigationAgent>& type);

@@ -25,9 +25,6 @@ class NavigationSurface final : public Component {
 public:
     static void Describe(TypeBuilder<NavigationSurface>& type);
 
-    NavigationSurface();
-    ~NavigationSurface() override;
-
     /// Has the mesh made again before its next use. Call it after moving, adding or removing colliders.
     void Rebake();
 
@@ -36,6 +33,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Null if nothing is walkable.
     std::unique_ptr<NavigationMesh> Bake() const;
 
     LayerMask layers = LayerMask::Everything(); ///< Colliders on other layers are left out.

@@ -1,0 +1,97 @@
+#include "engine/navigation/NavigationMesh.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int SearchNodes = 4096;
+constexpr int MaxCorners = 128;
+constexpr float FirstSearchRadius = 2.0f;
+
+} // namespace
+
+NavigationMesh::NavigationMesh(unsigned char* tile, int size) {
+    if (dtStatusFailed(polygons.init(tile, size, DT_TILE_FREE_DATA)) ||
+        dtStatusFailed(query.init(&polygons, SearchNodes))) {
+        throw std::runtime_error("the navigation mesh could not be loaded");
+    }
+    const dtMeshHeader& header = *std::as_const(polygons).getTile(0)->header;
+    bounds = {glm::make_vec3(header.bmin), glm::make_vec3(header.bmax)};
+}
+
+std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 point, float maxDistance) {
+    if (!IsFinite(point)) {
+        return std::nullopt;
+    }
+    if (!lastFound || point != lastAsked) {
+        lastAsked = point;
+        lastFound = SearchOutwards(point, maxDistance);
+    }
+    return lastFound && Distance(lastFound->position, point) <= maxDistance ? lastFound : std::nullopt;
+}
+
+/// The true nearest point, or none if the search has passed `maxDistance`.
+std::optional<MeshPoint> NavigationMesh::SearchOutwards(Vec3 point, float maxDistance) const {
+    // The cost of a search grows with its box, so a point far outside is brought closer first.
+    const float span = Length(bounds.Size());
+    const Vec3 center = glm::clamp(point, bounds.min - span, bounds.max + span);
+    for (float radius = FirstSearchRadius;; radius *= 4.0f) {
+        MeshPoint found;
+        const Vec3 extents(radius);
+        query.findNearestPoly(&center.x, &extents.x, &filter, &found.polygon, &found.position.x);
+        if (found.polygon != 0 && Distance(found.position, center) <= radius) {
+            return found;
+        }
+        if (radius >= maxDistance || radius > 4.0f * span) {
+            return std::nullopt;
+        }
+    }
+}
+
+Vec3 NavigationMesh::ClosestOn(dtPolyRef polygon, Vec3 point) const {
+    Vec3 closest = point;
+    query.closestPointOnPoly(polygon, &point.x, &closest.x, nullptr);
+    return closest;
+}
+
+Route NavigationMesh::FindRoute(const MeshPoint& start, const MeshPoint& goal) const {
+    Route route;
+    const auto endsAtGoal = [&] { return route.count > 0 && route.polygons[route.count - 1] == goal.polygon; };
+
+    // A straight line is both cheaper and better than what a search finds.
+    float reach = 0.0f;
+    Vec3 wallNormal;
+    query.raycast(start.polygon, &start.position.x, &goal.position.x, &filter, &reach, &wallNormal.x,
+                  route.polygons.data(), &route.count, Route::MaxPolygons);
+    if (!endsAtGoal()) {
+        query.findPath(start.polygon, goal.polygon, &start.position.x, &goal.position.x, &filter, route.polygons.data(),
+                       &route.count, Route::MaxPolygons);
+    }
+    if (route.count == 0) {
+        route.polygons[route.count++] = start.polygon;
+    }
+    route.reachesGoal = endsAtGoal();
+    route.end = route.reachesGoal ? goal.position : ClosestOn(route.polygons[route.count - 1], goal.position);
+    return route;
+}
+
+bool NavigationMesh::FindPath(const std::optional<MeshPoint>& start, NavigationPath& path) {
+    const std::optional<MeshPoint> goal = Nearest(path.destination, Infinity);
+    if (!start || !goal) {
+        return false;
+    }
+    const Route route = FindRoute(*start, *goal);
+    float corners[3 * MaxCorners];
+    int count = 0;
+    query.findStraightPath(&start->position.x, &route.end.x, route.polygons.data(), route.count, corners, nullptr,
+                           nullptr, &count, MaxCorners);
+    path.corners.reserve(MaxCorners);
+    for (int i = 0; i < count; ++i) {
+        path.corners.push_back(glm::make_vec3(&corners[3 * i]));
+    }
+    path.status = route.reachesGoal ? PathStatus::Complete : PathStatus::Partial;
+    return true;
+}
+
+} // namespace engine

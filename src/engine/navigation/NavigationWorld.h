@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/navigation/NavigationMesh.h"
+#include "engine/navigation/NavigationSurface.h"
+
+#include <DetourCrowd.h>
+
+namespace engine {
+
+class AgentMotion;
+
+/// This run's mesh and crowd. Agents plan for themselves; the crowd only bends their steps around each other.
+class NavigationWorld final : public Object {
+public:
+    NavigationWorld();
+
+    void Add(NavigationSurface& surface);
+    void Remove(NavigationSurface& surface);
+    /// Drops the mesh if it is that surface's.
+    void Invalidate(const NavigationSurface& surface);
+    /// Null if there is none. It is baked on first use, so a level may still be moved into place once instantiated.
+    NavigationMesh* Mesh();
+    /// Changes whenever the mesh does.
+    int MeshVersion() const { return meshVersion; }
+
+    void Add(AgentMotion& agent);
+    void Remove(AgentMotion& agent);
+
+private:
+    struct Member {
+        AgentMotion* agent = nullptr;
+        int slot = -1; ///< Its place in the crowd, while it has one.
+    };
+
+    void Update();
+    /// Gives a slot to exactly the agents that are on the mesh.
+    void AssignSlots();
+    void MakeCrowd();
+    void FreeSlot(Member& member);
+
+    std::vector<NavigationSurface*> surfaces; ///< In order of enabling.
+    std::vector<Member> members;
+    std::unique_ptr<NavigationMesh> mesh;
+    std::unique_ptr<dtCrowd> crowd;
+    bool baked = false;
+    int meshVersion = 0;
+};
+
+} // namespace engine
