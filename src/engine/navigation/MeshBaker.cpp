@@ -21,7 +21,7 @@ constexpr float HeightError = 0.1f;
 
 Bounds BoundsOf(const BakeSolid& solid) {
     Bounds bounds{solid.corners.front(), solid.corners.front()};
-    for (const Vec3 corner : solid.corners) {
+    for (const Vec3& corner : solid.corners) {
         bounds.Encapsulate(corner);
     }
     return bounds;
