@@ -4,6 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/input/InputTypes.h"
 #include "engine/modelling/ModellingTypes.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/objects/LayerNames.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
     RegisterModellingTypes();
     RegisterSoundTypes();
     RegisterInputTypes();
+    RegisterNavigationTypes();
 }
 
 } // namespace engine
