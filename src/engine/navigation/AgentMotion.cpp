@@ -89,7 +89,7 @@ bool AgentMotion::Aim(Vec3 target) {
     if (!goal) {
         return false;
     }
-    if (destination && goal->polygon == goalPolygon && !partial) {
+    if (destination && goal->polygon == goalPolygon) {
         corridor.moveTargetPosition(&goal->position.x, Mesh().Query(), Mesh().Filter());
         outlook.reset();
     } else {

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavigationMesh.h"
 
+#include <DetourPathCorridor.h>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr int SearchNodes = 4096;
 constexpr int MaxCorners = 128;
+constexpr int MaxSlidePolygons = 16;
 constexpr float FirstSearchRadius = 2.0f;
 
 } // namespace
@@ -72,8 +74,22 @@ Route NavigationMesh::FindRoute(const MeshPoint& start, const MeshPoint& goal) c
         route.polygons[route.count++] = start.polygon;
     }
     route.reachesGoal = endsAtGoal();
-    route.end = route.reachesGoal ? goal.position : ClosestOn(route.polygons[route.count - 1], goal.position);
+    route.end = goal.position;
+    if (!route.reachesGoal) {
+        EndNear(goal.position, route);
+    }
     return route;
+}
+
+/// A failed search ends on a polygon that is only roughly the nearest. Sliding on along the wall finds a better end.
+void NavigationMesh::EndNear(Vec3 goal, Route& route) const {
+    const dtPolyRef last = route.polygons[route.count - 1];
+    const Vec3 from = ClosestOn(last, goal);
+    dtPolyRef visited[MaxSlidePolygons];
+    int count = 0;
+    query.moveAlongSurface(last, &from.x, &goal.x, &filter, &route.end.x, visited, &count, MaxSlidePolygons);
+    route.count = dtMergeCorridorEndMoved(route.polygons.data(), route.count, Route::MaxPolygons, visited, count);
+    route.end = ClosestOn(route.polygons[route.count - 1], route.end);
 }
 
 bool NavigationMesh::FindPath(const std::optional<MeshPoint>& start, NavigationPath& path) {

@@ -32,8 +32,6 @@ public:
     NavigationMesh(unsigned char* tile, int size);
 
     std::optional<MeshPoint> Nearest(Vec3 point, float maxDistance);
-    /// The point of `polygon` nearest to `point`.
-    Vec3 ClosestOn(dtPolyRef polygon, Vec3 point) const;
     Route FindRoute(const MeshPoint& start, const MeshPoint& goal) const;
     /// Fills a cleared path with the way to the walkable point nearest to its destination. False if it stays invalid.
     bool FindPath(const std::optional<MeshPoint>& start, NavigationPath& path);
@@ -44,6 +42,9 @@ public:
 
 private:
     std::optional<MeshPoint> SearchOutwards(Vec3 point, float maxDistance) const;
+    /// The point of `polygon` nearest to `point`.
+    Vec3 ClosestOn(dtPolyRef polygon, Vec3 point) const;
+    void EndNear(Vec3 goal, Route& route) const;
 
     dtNavMesh polygons;
     dtNavMeshQuery query;

@@ -226,14 +226,15 @@ TEST_F(NavigationTest, AThousandAgentsChaseAMovingTarget) {
         Step(i % 200 == 0 ? 1 : 0); // The crowd has to grow while it is in use.
     }
     frameTime = 1.0f / 30.0f;
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 120; ++frame) {
         for (const Ref<NavigationAgent>& agent : horde) {
             agent->SetDestination({std::sin(Time::Now()), 0, 55});
         }
         Step();
     }
+    // Unhindered, 4 s would be 13 m. Those at the back have to wait for room, but nobody is stuck.
     for (int i = 0; i < 1000; ++i) {
-        ASSERT_GT(Where(horde[i]).z, static_cast<float>(i / 20) * 0.9f - 18.0f + 2.0f) << i;
+        ASSERT_GT(Where(horde[i]).z, static_cast<float>(i / 20) * 0.9f - 18.0f + 5.0f) << i;
     }
 }
 
