@@ -1,9 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include "Allocations.h"
+#include "engine/EngineTypes.h"
 #include "engine/frame/World.h"
 #include "engine/physics/CharacterBody.h"
-#include "engine/physics/PhysicsTypes.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ Transform& AddCapsule(Ref<Transform> parent, Vec3 place, float radius, float hei
 /// A street on which a character and a horde walk in circles, with a loose crate. One physics step in each frame.
 /// The argument says whether the zombies' bones have their colliders on.
 void PhysicsHordeFrame(benchmark::State& state) {
-    RegisterPhysicsTypes();
+    RegisterEngineTypes();
     World world({});
     CreateObject("Floor")->AddComponent<BoxCollider>()->SetSize({40, 0.1f, 400});
     const Ref<SceneObject> crate = CreateObject("Crate");

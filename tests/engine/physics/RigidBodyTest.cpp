@@ -171,3 +171,23 @@ TEST_F(PhysicsBodyTest, AnInterpolatedBodyMovesEvenlyWhileItIsTurnedEveryFrame) 
     }
     EXPECT_NEAR(crate->GetTransform().EulerAngles().y, 30.0f, 0.01f);
 }
+
+TEST_F(PhysicsBodyTest, ADrivenCapsuleKeepsOneContactAlongAStreetWhileItCrouches) {
+    Floor();
+    const auto body = Spawn(R"({"position": [7, 0, -150], "components": {"CapsuleCollider": {"center": [0, 1, 0]},
+        "RigidBody": {"mass": 70, "constraints": "Rotation"}}})")
+                          ->GetComponent<RigidBody>();
+    const auto capsule = body->GetComponent<CapsuleCollider>();
+    const auto log = Listen(body->GetObject());
+    frameTime = 0.02f;
+    for (int step = 0; step < 2000; ++step) {
+        const float height = Lerp(2.0f, 1.2f, static_cast<float>(step - 1000) / 20.0f);
+        capsule->SetHeight(height);
+        capsule->SetCenter({0, height / 2, 0});
+        body->SetVelocity({0, -1, 6});
+        Step();
+        ASSERT_NEAR(body->Position().y, 0.0f, 0.01f) << step;
+    }
+    EXPECT_NEAR(body->Position().x, 7.0f, 0.05f);
+    EXPECT_THAT(log->entries, ElementsAre("hit Floor"));
+}

@@ -7,23 +7,31 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() : gravity(PhysicsSettings().gravity) {
+    Guarded(*this, [this] { ReadSettings(); });
+    World::On(Phase::Physics).Add(this, &PhysicsWorld::Step);
+    World::On(Phase::Input).Add(this, &PhysicsWorld::Interpolate);
+}
+
+void PhysicsWorld::ReadSettings() {
     const Ref<PhysicsSettings> settings = Assets::Find<PhysicsSettings>("Project/Physics");
-    gravity = settings ? settings->gravity : PhysicsSettings().gravity;
-    if (settings && !settings->passThrough.IsNull()) {
-        for (const Data& rule : settings->passThrough.Members()) {
-            const int layer = Layers::Read(rule.KeyAsValue());
-            LayerMask others;
-            ReadPlain(others, rule);
-            for (int other = 0; other < Layers::Count; ++other) {
-                if (others.Has(other)) {
-                    SetLayersCollide(layer, other, false);
-                }
+    if (!settings) {
+        return;
+    }
+    gravity = settings->gravity;
+    if (settings->passThrough.IsNull()) {
+        return;
+    }
+    for (const Data& rule : settings->passThrough.Members()) {
+        const int layer = Layers::Read(rule.KeyAsValue());
+        LayerMask others;
+        ReadPlain(others, rule);
+        for (int other = 0; other < Layers::Count; ++other) {
+            if (others.Has(other)) {
+                SetLayersCollide(layer, other, false);
             }
         }
     }
-    World::On(Phase::Physics).Add(this, &PhysicsWorld::Step);
-    World::On(Phase::Input).Add(this, &PhysicsWorld::Interpolate);
 }
 
 void PhysicsWorld::Sync() {

@@ -21,6 +21,7 @@ struct Encounter {
 class PhysicsWorld final : public Object {
 public:
     PhysicsWorld();
+    std::string DebugName() const override { return "Physics"; }
 
     /// Refreshes the colliders that have changed. Every query begins with it.
     void Sync();
@@ -56,6 +57,7 @@ public:
     void Remove(JointProxy& joint) { std::erase(joints, &joint); }
 
 private:
+    void ReadSettings();
     void Step();
     void Simulate(float seconds);
     void Interpolate();
