@@ -21,6 +21,8 @@ class AnimationController final : public Asset {
 public:
     /// In place of an index into one of the lists below.
     static constexpr int None = -1;
+    /// How many clips one state can blend.
+    static constexpr std::size_t MaxMotions = 12;
 
     struct Parameter {
         std::string name;
@@ -71,7 +73,7 @@ public:
         bool ik = false;         ///< Asks for an inverse-kinematics pass.
         std::vector<Node> nodes; ///< The first is the group of all the others, named after the layer.
 
-        /// The state with that short name or full path, or `None`.
+        /// The first state or group with that short name or full path, or `None`.
         int FindState(AnimationName name) const;
         /// True for the group itself too.
         bool IsWithin(int node, int group) const;
@@ -96,6 +98,7 @@ private:
     friend class ControllerBuilder;
 
     Data parameterData, stateData, transitionData, layerData;
+    bool ik = false;
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;

@@ -119,9 +119,8 @@ private:
     void BlendPose();
     void DeliverNotices();
     void FindListeners();
-    void MoveRoot(float deltaTime);
+    void MoveRoot(float deltaTime, float rate);
     void RunIkPasses();
-    void TellPlayingStates(int layer, void (StateBehaviour::*callback)(Animator&, const StateInfo&));
 
     Ref<AnimationController> controller;
     float speed = 1.0f;
@@ -136,7 +135,7 @@ private:
     std::vector<float> parameters;
     std::vector<LayerPlayback> layers;
     std::vector<PlaybackNotice> notices;
-    std::unique_ptr<PoseBinding> pose;
+    std::shared_ptr<PoseBinding> pose; ///< Shared with a write in progress, whose hooks may change the controller.
     HumanoidRig rig;
     Vec3 rootPosition;
     Quat rootRotation;

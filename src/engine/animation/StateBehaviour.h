@@ -23,6 +23,8 @@ struct StateInfo {
 /// animator that plays the controller, so it keeps nothing about any one of them.
 class StateBehaviour : public Object {
 public:
+    static void Describe(TypeBuilder<StateBehaviour>&) {}
+
     /// The state has begun to fade in.
     virtual void OnStateEnter(Animator&, const StateInfo&) {}
     /// Each frame between entry and exit.

@@ -21,6 +21,9 @@ struct Channel {
     bool operator==(const Channel&) const = default;
 };
 
+/// The described method of that name, if it takes one `float` or `Vec2`; otherwise null.
+const MethodInfo* FindAnimatedSetter(const TypeInfo& type, std::string_view name);
+
 /// The keys of one channel. Rotations are keyed as Euler angles.
 struct Track {
     Channel channel;

@@ -23,7 +23,7 @@ struct ClipTiming {
 class Keyframes {
 public:
     Keyframes() = default;
-    /// Reads values of `width` numbers each.
+    /// With a `width` of 3 a flat list of numbers is one vector; with less it is a list of keys.
     Keyframes(const Data& data, int width, ClipTiming timing);
 
     bool IsEmpty() const { return keys.empty(); }

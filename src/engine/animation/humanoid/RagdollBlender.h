@@ -25,16 +25,23 @@ public:
     bool IsReleased() const { return released; }
 
 private:
+    /// A body that hangs from another.
+    struct Muscle {
+        Ref<RigidBody> body;
+        Ref<RigidBody> anchor;
+    };
+
     void OnCreate() override;
     void OnPhysicsStep() override;
     void OnDisable() override;
     void SetKinematic(bool kinematic);
-    void PullTowardsPose(RigidBody& body, float strength);
+    void PullTowardsPose(const Muscle& muscle, float strength) const;
 
     Ref<Animator> animator; ///< By default the first on this object or below it.
     float poseForce = 0.1f;
 
     std::vector<Ref<RigidBody>> bodies;
+    std::vector<Muscle> muscles;
     bool released = false;
     float slack = 0.0f; ///< 0 is full muscle, 1 the pose force.
     float targetSlack = 0.0f;

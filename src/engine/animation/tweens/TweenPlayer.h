@@ -9,7 +9,8 @@ namespace engine {
 /// A tween of its own object, set up in data. Disabling it ends the tween; each new start begins at the same value.
 class TweenPlayer final : public Component {
 public:
-    /// All local. `Rotation` blends Euler angles, so it can spin; `Fill` and `Alpha` need an image and use one number.
+    /// All local; the `Position` of a piece of interface is its anchored one. `Rotation` blends Euler angles, so it can
+    /// spin. `Fill` (of an image) and `Alpha` (of a group, or else an image or text) use one number.
     enum class Property { Position, Rotation, Scale, Fill, Alpha };
     friend EnumNames NamesOf(Property) { return "Position Rotation Scale Fill Alpha"; }
 
