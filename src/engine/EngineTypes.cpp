@@ -7,6 +7,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/objects/LayerNames.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/rendering/RenderingTypes.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterSoundTypes();
     RegisterInputTypes();
     RegisterNavigationTypes();
+    RegisterRenderingTypes();
 }
 
 } // namespace engine

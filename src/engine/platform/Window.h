@@ -44,7 +44,10 @@ public:
     bool IsMinimized() const;
     bool IsOffscreen() const { return offscreen; }
 
-    PixelSize Size() const;
+    /// In pixels, as of the last `FollowSize`.
+    PixelSize Size() const { return size; }
+    /// Takes note of a resize by the player. Each step does so first, so that a frame has one size throughout.
+    void FollowSize();
     void Resize(PixelSize size);
     /// Turns a position in a mouse event (y down, in desktop points) into screen pixels (y up).
     Vec2 ToScreenPoint(Vec2 windowPoint) const;
@@ -65,7 +68,7 @@ private:
     SDL_Window* handle = nullptr;
     void* context = nullptr;
     std::unique_ptr<FramePainter> painter;
-    PixelSize offscreenSize;
+    PixelSize size;
     int swapInterval = -1;
     bool offscreen = false;
     bool synced = false;

@@ -38,6 +38,9 @@ public:
     float depth = 0.0f;                         ///< Cameras draw in rising order of this.
     Ref<RenderTexture> target;                  ///< Drawn into in place of the screen.
 
+    /// For clips and bound events.
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+
     /// Of the target, or else of the screen.
     Vec2 SizeInPixels() const;
     float Aspect() const;

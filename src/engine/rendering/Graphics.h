@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/Screen.h"
+#include "engine/rendering/Color32.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ struct FrameStats {
 /// The pixels of a drawn frame.
 struct Screenshot {
     PixelSize size;
-    std::vector<std::uint8_t> rgba; ///< Rows from the bottom up.
+    std::vector<Color32> pixels; ///< Rows from the bottom up.
 
     /// At a screen point. Throws `std::out_of_range` outside the picture.
     Color At(int x, int y) const;
@@ -30,6 +30,9 @@ struct Screenshot {
 /// Drawing as a whole. A frame is drawn in each step of the world while a `Window` exists.
 class Graphics {
 public:
+    /// The start-up hook that gives drawing its place in the frame.
+    static void JoinWorld();
+
     /// Whether there is a window to draw in.
     static bool IsAvailable();
     /// On by default. While off, steps draw nothing, so a tool can play at full speed between its captures.

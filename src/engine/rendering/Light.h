@@ -22,6 +22,9 @@ public:
     float range = 10.0f;         ///< Metres at which a spot or point light has faded out.
     float spotAngle = 45.0f;     ///< The whole cone, in degrees.
 
+    /// For clips and bound events.
+    void SetIntensity(float value) { intensity = value; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -16,6 +16,7 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    bool mergeable = true; ///< Off for a part that moves within `StaticScenery`.
 
     Ref<Mesh> GetMesh() const { return mesh; }
     void SetMesh(Ref<Mesh> value);

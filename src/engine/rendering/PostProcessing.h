@@ -55,6 +55,16 @@ private:
     void OnDisable() override;
 };
 
+/// What the enabled volumes add up to. An effect at intensity 0 is off.
+struct PostEffects {
+    float occlusion = 0.0f;
+    float occlusionRadius = 0.0f;
+    float motionBlur = 0.0f;
+    float aberration = 0.0f;
+
+    static PostEffects InForce();
+};
+
 /// `Smaa` and `Taa` are drawn as `Fxaa`.
 enum class Antialiasing { None, Fxaa, Smaa, Taa };
 inline EnumNames NamesOf(Antialiasing) {

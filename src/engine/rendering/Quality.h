@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/types/Codec.h"
+#include "engine/Engine.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ inline EnumNames NamesOf(ShadowEdges) {
     return "None Hard Soft";
 }
 
-/// 512, 1024, 2048 or 4096 texels a side.
+/// 512, 768, 1024 or 2048 texels a side, for each of a near and a far map.
 enum class ShadowDetail { Low, Medium, High, VeryHigh };
 inline EnumNames NamesOf(ShadowDetail) {
     return "Low Medium High VeryHigh";
@@ -41,7 +41,7 @@ struct Quality {
 
     int verticalSync = 1; ///< Display refreshes per frame; 0 is off.
 
-    static Quality& Current();
+    static Quality& Current() { return Service<Quality>(); }
 };
 
 } // namespace engine

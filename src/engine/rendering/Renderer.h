@@ -14,6 +14,8 @@ public:
     /// Multiplies the material's colour, for this renderer alone.
     Color Tint() const { return tint; }
     void SetTint(Color value);
+    /// The tint's alpha, which fades a see-through material.
+    void SetAlpha(float alpha) { SetTint(tint.WithAlpha(alpha)); }
 
     /// The asset, which others may use too; possibly none.
     Ref<Material> SharedMaterial() const { return material; }
@@ -22,6 +24,7 @@ public:
     /// A copy of the shared material that only this renderer uses, made on first call: the way to override a property
     /// for one object. Renderers whose materials differ only in colours or saturation are still drawn together.
     Material& OwnMaterial();
+    bool HasOwnMaterial() const { return ownMaterial != nullptr; }
     /// Its own material, else the shared one, else the default.
     const Material& DrawnMaterial() const;
 

@@ -35,6 +35,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool CanMerge(const MeshRenderer& piece) const;
     void Merge();
     void Release();
 

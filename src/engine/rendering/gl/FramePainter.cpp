@@ -1,0 +1,103 @@
+#include "engine/rendering/gl/FramePainter.h"
+
+#include "engine/platform/Window.h"
+#include "engine/rendering/RenderScene.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// A window that fills the screen keeps the desktop's size, so a lower resolution means a more coarsely drawn scene.
+float ResolutionShare() {
+    if (Screen::Mode() != ScreenMode::FullScreenWindow && Screen::Mode() != ScreenMode::MaximizedWindow) {
+        return 1.0f;
+    }
+    return std::min(static_cast<float>(Screen::CurrentResolution().height) / Screen::Size().y, 1.0f);
+}
+
+bool HasTarget(const Camera* camera) {
+    return static_cast<bool>(camera->target);
+}
+
+std::string DeviceString(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
+
+} // namespace
+
+FramePainter::FramePainter() {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void FramePainter::Draw(const Window& window) {
+    stats = {};
+    screen = {0, window.Size()};
+    if (window.IsOffscreen()) {
+        offscreen.Resize(window.Size());
+        screen = offscreen.AsSurface();
+    }
+    const std::vector<Camera*>& enabled = RenderScene::Current().cameras;
+    cameras.assign(enabled.begin(), enabled.end());
+    std::ranges::sort(cameras, {},
+                      [](const Camera* camera) { return std::tuple(!HasTarget(camera), camera->depth, camera->Id()); });
+
+    cache.BeginFrame();
+    if (!cameras.empty()) {
+        scene.BeginFrame();
+    }
+    const auto onScreen = std::ranges::partition_point(cameras, HasTarget);
+    DrawTargetCameras({cameras.begin(), onScreen});
+    DrawScreenCameras({onScreen, cameras.end()});
+    overlay.DrawScreenLists();
+}
+
+void FramePainter::DrawTargetCameras(std::span<const Camera* const> ordered) {
+    const Camera* previous = nullptr;
+    for (const Camera* camera : ordered) {
+        const bool sameTarget = previous != nullptr && previous->target == camera->target;
+        scene.Draw(*camera, sameTarget ? previous : nullptr, cache.TargetOf(*camera->target).AsSurface());
+        overlay.DrawWorldLists(*camera);
+        previous = camera;
+    }
+}
+
+void FramePainter::DrawScreenCameras(std::span<const Camera* const> ordered) {
+    const gl::Surface surface = post.Begin(ordered, screen, ResolutionShare());
+    const Camera* beneath = nullptr;
+    for (const Camera* camera : ordered) {
+        scene.Draw(*camera, beneath, surface);
+        post.AfterCamera(*camera);
+        overlay.DrawWorldLists(*camera);
+        beneath = beneath != nullptr && camera->backdrop == Backdrop::Keep ? beneath : camera;
+    }
+    post.End(screen);
+    if (ordered.empty()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+Screenshot FramePainter::ReadPixels() const {
+    const auto [width, height] = screen.size;
+    Screenshot shot{screen.size, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
+    screen.Bind();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    return shot;
+}
+
+std::string FramePainter::DeviceName() const {
+    return DeviceString(GL_RENDERER);
+}
+
+std::string FramePainter::DeviceVersion() const {
+    return DeviceString(GL_VERSION);
+}
+
+std::size_t FramePainter::MemoryInUse() const {
+    return cache.Bytes() + scene.Bytes() + post.Bytes() + offscreen.Bytes();
+}
+
+} // namespace engine

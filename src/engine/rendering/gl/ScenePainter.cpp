@@ -1,0 +1,213 @@
+#include "engine/rendering/gl/ScenePainter.h"
+
+#include "engine/rendering/Lighting.h"
+#include "engine/rendering/Quality.h"
+#include "engine/rendering/gl/Shaders.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+enum Variant : unsigned {
+    Lit = 1 << 0,
+    Textured = 1 << 1,
+    EmissionMap = 1 << 2,
+    Graded = 1 << 3,
+    Glossy = 1 << 4,
+    TwoSided = 1 << 5,
+    Lamps = 1 << 6,
+    Shadows = 1 << 7,
+    SoftShadows = 1 << 8
+};
+
+/// Things that would cover fewer pixels across than this are left out.
+constexpr float SmallestPixels = 1.0f;
+
+unsigned VariantFor(const Look& look, unsigned lighting) {
+    unsigned variant = (look.texture != nullptr ? Textured : 0) | (look.emissionTexture != nullptr ? EmissionMap : 0) |
+                       (look.graded ? Graded : 0);
+    if (look.lit) {
+        variant |= Lit | (look.gloss > 0.0f ? Glossy : 0) | (look.doubleSided ? TwoSided : 0) |
+                   (look.receiveShadows ? lighting : lighting & Lamps);
+    }
+    return variant;
+}
+
+} // namespace
+
+ScenePainter::ScenePainter(AssetCache& cache, FrameStats& stats)
+    : cache(cache),
+      stats(stats),
+      shadowMap(stats),
+      surfaceProgram(
+          SurfaceVertexShader, SurfaceFragmentShader,
+          {"LIT", "TEXTURED", "EMISSION_MAP", "GRADED", "GLOSSY", "TWO_SIDED", "LAMPS", "SHADOWS", "SOFT_SHADOWS"}),
+      skyProgram(CoverVertexShader, SkyShader),
+      effectGeometry(sizeof(TriangleVertex), {{0, 3, offsetof(TriangleVertex, position)},
+                                              {1, 3, offsetof(TriangleVertex, normal)},
+                                              {2, 4, offsetof(TriangleVertex, color)},
+                                              {3, 2, offsetof(TriangleVertex, uv)}}) {
+    // Every shader declares the block, also those that draw without a camera.
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewConstants), nullptr, GL_STREAM_DRAW);
+}
+
+void ScenePainter::BeginFrame() {
+    queue.Gather(cache);
+}
+
+void ScenePainter::Draw(const Camera& camera, const Camera* over, const Surface& surface) {
+    // A camera that draws over another stands in the same light, shadows included.
+    const bool keeps = camera.backdrop == Backdrop::Keep && over != nullptr;
+    if (!keeps) {
+        shadowMap.Draw(camera, queue);
+    }
+    SetView(camera, keeps ? over->background : camera.background);
+    Cull(camera);
+    BuildBatches(camera);
+
+    surface.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | (keeps ? 0 : GL_COLOR_BUFFER_BIT));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawBatches(opaqueBatches);
+
+    glDepthMask(GL_FALSE);
+    if (camera.backdrop == Backdrop::Sky) {
+        DrawSky(camera);
+    }
+    glEnable(GL_BLEND);
+    DrawBatches(seeThroughBatches);
+}
+
+void ScenePainter::SetView(const Camera& camera, Color sky) {
+    ViewConstants view(camera, sky);
+    lightingVariant = view.lampCount.x > 0.0f ? Lamps : 0;
+    if (shadowMap.Apply(view)) {
+        lightingVariant |= Shadows | (Quality::Current().shadows == ShadowEdges::Soft ? SoftShadows : 0);
+    }
+    Upload<ViewConstants>(GL_UNIFORM_BUFFER, viewBuffer, {&view, 1}, GL_STREAM_DRAW);
+}
+
+void ScenePainter::Cull(const Camera& camera) {
+    opaque.clear();
+    seeThrough.clear();
+    const Frustum frustum(camera, camera.nearClip, camera.farClip);
+    const Vec3 eye = camera.GetTransform().Position();
+    const float smallestAtOneMetre = SmallestPixels * 2.0f * camera.HalfSpread().y / camera.SizeInPixels().y;
+    const Texture* ownPicture = camera.target.Get();
+
+    for (const Drawable& drawable : queue.Drawables()) {
+        if (!camera.layers.Has(drawable.layer) || !frustum.Touches(drawable.bounds)) {
+            continue;
+        }
+        const Look& look = queue.LookOf(drawable);
+        const float distance = Distance(eye, drawable.bounds.Center());
+        const bool showsItself =
+            ownPicture != nullptr && (look.texture == ownPicture || look.emissionTexture == ownPicture);
+        const bool tooSmall =
+            drawable.effect == nullptr && Length(drawable.bounds.Size()) < smallestAtOneMetre * distance;
+        if (!showsItself && !tooSmall && std::isfinite(distance)) {
+            (look.blend == BlendMode::Opaque ? opaque : seeThrough).push_back({&drawable, distance});
+        }
+    }
+}
+
+void ScenePainter::BuildBatches(const Camera& camera) {
+    std::ranges::sort(opaque, {}, [](const Visible& item) {
+        return std::tuple(item.drawable->look, item.drawable->shape, item.drawable->geometry, item.distance);
+    });
+    std::ranges::sort(seeThrough, {}, [&](const Visible& item) {
+        const Look& look = queue.LookOf(*item.drawable);
+        // Decals lie on opaque surfaces, so nothing see-through can be behind one; grouping them saves calls.
+        return std::tuple(look.order, !look.decal, look.decal ? item.drawable->look : 0,
+                          look.decal ? item.drawable->shape : 0, -item.distance, item.drawable);
+    });
+
+    instances.Clear();
+    effectTriangles.vertices.clear();
+    effectTriangles.indices.clear();
+    const Transform& pose = camera.GetTransform();
+    const Viewpoint viewpoint{pose.Position(), pose.Right(), pose.Up(), pose.Forward()};
+    AppendBatches(opaque, viewpoint, opaqueBatches);
+    AppendBatches(seeThrough, viewpoint, seeThroughBatches);
+    std::ranges::sort(opaqueBatches, {}, [](const Batch& batch) { return std::pair(batch.distance, batch.first); });
+
+    instances.Upload();
+    effectGeometry.Set<TriangleVertex>(effectTriangles.vertices, effectTriangles.indices, GL_STREAM_DRAW);
+}
+
+void ScenePainter::AppendBatches(std::span<const Visible> sorted, const Viewpoint& viewpoint,
+                                 std::vector<Batch>& batches) {
+    batches.clear();
+    for (const auto [drawable, distance] : sorted) {
+        const Drawable* last = batches.empty() ? nullptr : batches.back().first;
+        const bool alike = last != nullptr && last->look == drawable->look && last->geometry == drawable->geometry;
+        if (drawable->effect == nullptr) {
+            const int instance = instances.Add(drawable->instance);
+            if (alike) {
+                ++batches.back().instanceCount;
+            } else {
+                batches.push_back({drawable, distance, instance, 1, 0, std::size_t(drawable->geometry->IndexCount())});
+            }
+            continue;
+        }
+        if (!alike || last->instance != drawable->instance) {
+            batches.push_back(
+                {drawable, distance, instances.Add(drawable->instance), 1, effectTriangles.indices.size()});
+        }
+        Guarded(*drawable->effect, [&] { drawable->effect->BuildTriangles(viewpoint, effectTriangles); });
+        batches.back().indexCount = effectTriangles.indices.size() - batches.back().firstIndex;
+    }
+}
+
+void ScenePainter::DrawBatches(std::span<const Batch> batches) {
+    int currentLook = -1;
+    for (const Batch& batch : batches) {
+        if (batch.indexCount == 0) {
+            continue;
+        }
+        if (std::exchange(currentLook, batch.first->look) != batch.first->look) {
+            SetLook(queue.LookOf(*batch.first));
+        }
+        instances.Bind(batch.first->effect != nullptr ? effectGeometry : *batch.first->geometry, batch.firstInstance);
+        DrawIndexed(stats, batch.firstIndex, batch.indexCount, batch.instanceCount);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePainter::SetLook(const Look& look) {
+    Program& program = surfaceProgram.Use(VariantFor(look, lightingVariant));
+    program.Set("uTiling", look.tiling);
+    program.Set("uVertexStyle", Vec4(look.vertexColors, look.glow, look.mirrored ? -1 : 1, 0));
+    program.Set("uStyle",
+                Vec4(look.fog, look.blend != BlendMode::Opaque, look.blend == BlendMode::Additive, look.gloss));
+    if (look.texture != nullptr) {
+        cache.Bind(ColorUnit, *look.texture, TextureUse::Scene);
+    }
+    if (look.emissionTexture != nullptr) {
+        cache.Bind(SecondUnit, *look.emissionTexture, TextureUse::Scene);
+    }
+    SetCulling(look);
+    Switch(GL_POLYGON_OFFSET_FILL, look.decal);
+    glPolygonOffset(-1.0f, -4.0f);
+}
+
+void ScenePainter::DrawSky(const Camera& camera) {
+    const Lighting& lighting = Lighting::Current();
+    const Color zenith = camera.background;
+    const float brightness = std::max({zenith.r, zenith.g, zenith.b});
+    const Color horizon =
+        lighting.fog ? lighting.fogColor : Lerp(zenith, Color{brightness, brightness, brightness}, 0.7f);
+
+    Program& program = skyProgram.Use();
+    program.Set("uToDirection", ComposeMatrix({}, camera.GetTransform().Rotation(), Vec3(camera.HalfSpread(), 1.0f)));
+    program.Set("uZenith", zenith.ToVec4());
+    program.Set("uHorizon", horizon.ToVec4());
+    DrawCover(stats);
+}
+
+} // namespace engine::gl
