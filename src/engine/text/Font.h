@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GlyphAtlas;
+
 /// A typeface, from an .otf or .ttf file. Its measures are in ems.
 class Font final : public Asset {
 public:
@@ -17,13 +19,13 @@ public:
         float advance = 0.0f;
     };
 
-    /// How much of each pixel a glyph covers, top row first.
-    struct Bitmap {
+    /// A glyph's distance from its edge, top row first: 128 on the edge, and 0 at the full spread outside it.
+    struct DistanceField {
         int left = 0; ///< From the pen to the left edge, in pixels.
         int top = 0;  ///< From the baseline up to the top edge.
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> coverage;
+        std::vector<std::uint8_t> distances;
     };
 
     /// Throws if the bytes are not a scalable font.
@@ -39,13 +41,16 @@ public:
     const Glyph& GlyphFor(char32_t character);
     /// The correction to the distance between two of its glyphs.
     float Kerning(std::uint32_t left, std::uint32_t right) const;
-    /// Draws a glyph at `emPixels`, moved right by `shift` and grown on all sides by `thickening` pixels.
-    void Rasterize(std::uint32_t index, float emPixels, float shift, float thickening, Bitmap& bitmap) const;
+    /// Draws one of its glyphs with an em of `emPixels`, and distances up to `spread` pixels.
+    DistanceField Draw(std::uint32_t index, int emPixels, int spread) const;
+    /// The pictures of the glyphs that texts in this font have shown so far.
+    GlyphAtlas& Atlas();
 
 private:
     struct Face;
 
     std::unique_ptr<Face> face;
+    std::unique_ptr<GlyphAtlas> atlas;
     float lineHeight = 0.0f;
     float capitalHeight = 0.0f;
     std::unordered_map<char32_t, Glyph> glyphs;

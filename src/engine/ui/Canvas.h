@@ -12,7 +12,7 @@ class Canvas final : public UiElement {
 public:
     enum class Space {
         Overlay, ///< Covers the screen, and needs no camera.
-        World,   ///< Stands where its transform is. It is drawn over the scene and under every overlay.
+        World,   ///< Stands where its transform is. Nearer things hide it, unless it is `alwaysInFront`.
     };
     /// How many pixels an overlay's unit takes.
     enum class Scaling {
@@ -42,19 +42,26 @@ public:
     /// The pixels that one unit of an overlay takes on the present screen.
     float ScaleFactor() const;
 
-    /// The camera that a world canvas is seen through; with none, the main one.
+    /// The camera that a world canvas is touched through; with none, the main one.
     Ref<Camera> GetCamera() const { return camera; }
     void SetCamera(Ref<Camera> value);
 
-private:
-    friend class UiTree;
-    friend class UiRect;
+    /// The outermost canvas around this one, or itself. Its space and scaling are the ones that count.
+    const Canvas& Outermost() const;
+    /// Where a world point of this canvas is seen; none behind the camera or without one.
+    std::optional<Vec2> WorldToScreen(Vec3 point) const;
+    /// The world point of this canvas that is seen at a screen point, if any.
+    std::optional<Vec3> ScreenToWorld(Vec2 point) const;
 
+private:
+    friend class UiPainter;
+    friend class UiTree;
+
+    void OnCreate() override { FitScreen(); }
     void OnEnable() override;
     void OnDisable() override;
+    void Affect(UiState& state) const override;
 
-    /// The outermost canvas around this one, or itself.
-    const Canvas& Outermost() const;
     void FitScreen();
 
     Space space = Space::Overlay;
@@ -63,6 +70,7 @@ private:
     Vec2 referenceSize{1080.0f, 1920.0f};
     float match = 0.0f;
     Ref<Camera> camera;
+    bool alwaysInFront = false;
 };
 
 } // namespace engine

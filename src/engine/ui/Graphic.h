@@ -18,8 +18,8 @@ public:
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool value) { takesTouches = value; }
 
-    /// Makes the colour a gradient, from `GetColor` at the top to this.
-    void SetBottomColor(std::optional<Color> value) { Assign(bottomColor, value, stale); }
+    /// Multiplies the colour of a shape, a picture or each line of text, from its top to its bottom.
+    void SetGradient(Color top, Color bottom);
     /// A line around a text's letters, or along the inside of a shape's edge.
     void SetOutline(float width, Color lineColor);
     /// A copy of a text or shape behind it, moved by `offset`.
@@ -28,24 +28,27 @@ public:
 protected:
     /// Fills the empty `mesh` for a rectangle of which one unit covers `pixelsPerUnit` pixels.
     virtual void Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) = 0;
-    /// Whether the triangles must be built again although size and scale are as before.
-    virtual bool IsStale() const { return stale; }
     /// The colour at `height`, from 0 at the bottom to 1 at the top.
     Color ColorAt(float height) const;
+    /// An outline's or a shadow's colour, faded along with the graphic.
+    Color Faded(Color other) const { return other.WithAlpha(other.a * color.a); }
 
     Color color = Color::White;
-    std::optional<Color> bottomColor;
+    Color topColor = Color::White;
+    Color bottomColor = Color::White;
     float outline = 0.0f;
     Color outlineColor = Color::Black;
     Vec2 shadow;
+    float shadowBlur = 0.0f; ///< The width of the shadow's soft edge.
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.4f};
     bool takesTouches = true;
-    bool stale = true;
+    bool stale = true; ///< The triangles must be built again.
 
 private:
     friend class UiPainter;
 
     Graphic* AsGraphic() final { return this; }
+    void Refresh(const Rect& rect, float pixelsPerUnit);
 
     UiMesh builtMesh;
     Rect builtRect;

@@ -7,6 +7,7 @@ namespace engine {
 class Texture;
 
 /// A tinted picture or, without one, a shape: a panel that may be rounded, outlined, graded and shadowed.
+/// A picture that has a border is sliced: its corners keep their size while the rest stretches.
 class Image final : public Graphic {
 public:
     /// How `FillAmount` uncovers it: from the left, from the bottom, or clockwise from the top.
@@ -19,8 +20,6 @@ public:
     void SetPicture(Ref<Texture> value);
     /// Shows the picture undistorted, in the middle of the rectangle.
     void SetKeepAspect(bool value) { Assign(keepAspect, value, stale); }
-    /// Slices the picture: these margins of it, in its pixels, keep their size while the middle stretches.
-    void SetBorder(Insets value) { Assign(border, value, stale); }
     /// The corner radius of a shape. Half its shorter side or more gives a pill or a disc.
     void SetRadius(float value) { Assign(radius, value, stale); }
 
@@ -39,10 +38,8 @@ private:
 
     Ref<Texture> picture;
     bool keepAspect = false;
-    Insets border;
-    float borderScale = 1.0f; ///< Units per pixel of the sliced border.
+    float borderScale = 1.0f; ///< Units per pixel of a sliced picture's border.
     float radius = 0.0f;
-    float shadowBlur = 0.0f; ///< The width of the soft edge of a shape's shadow.
     Fill fill = Fill::None;
     float fillAmount = 1.0f;
     bool fillReversed = false; ///< From the right, from the top, or anticlockwise.

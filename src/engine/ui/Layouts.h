@@ -18,11 +18,12 @@ protected:
     const std::vector<UiRect*>& Items();
     /// Applies `fit` for content of that size, and returns the room inside the padding.
     Rect FitAround(Vec2 content);
-    /// Makes a child cover `cell`, which is in the space of this rectangle.
-    void Put(UiRect& item, const Rect& cell) const;
+    /// Makes a child cover `cell`, in the space of this rectangle. It cannot fit the `imposed` sides to its content.
+    void Put(UiRect& item, const Rect& cell, Fit imposed) const;
 
 private:
     std::vector<UiRect*> items;
+    Rect ownExtent;
 };
 
 /// What rows and columns share. Children keep their size, unless they `grow` or are stretched.

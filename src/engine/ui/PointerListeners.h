@@ -11,7 +11,7 @@ namespace engine {
 struct UiPointer {
     int id = 0; ///< Tells fingers apart, from touching to lifting.
     Vec2 position;
-    Vec2 delta; ///< Since the last frame.
+    Vec2 delta; ///< Since it was last heard of.
     Vec2 pressPosition;
 };
 

@@ -19,29 +19,34 @@ public:
     void SetNumber(int value);
 
     /// With none, "Fonts/Bold".
-    void SetFont(Ref<Font> value) { Assign(font, value, needsLayout); }
+    void SetFont(Ref<Font> value) { Restyle(font, value); }
     /// The height of the font's em in canvas units; 48 by default.
     float FontSize() const { return size; }
-    void SetFontSize(float value) { Assign(size, value, needsLayout); }
+    void SetFontSize(float value) { Restyle(size, value); }
     /// The centre by default.
-    void SetAlign(Align value) { Assign(align, value, needsLayout); }
+    void SetAlign(Align value) { Restyle(align, value); }
     /// Breaks lines at the rectangle's width. Off by default.
-    void SetWrap(bool value) { Assign(wrap, value, needsLayout); }
+    void SetWrap(bool value) { Restyle(wrap, value); }
     /// Shrinks the font, down to `smallest`, until the text fits the rectangle.
     void SetBestFit(bool value, float smallest = 10.0f);
     /// Resizes the rectangle to the text.
     void SetFit(Fit value) { fit = value; }
 
     /// The lines and letters as they are shown now, in the space of the rectangle.
-    const TextLayout& Layout();
+    const TextLayout& GetLayout() { return LayOutIn(GetRect().LocalRect()); }
 
 private:
+    void SetStoredText(const std::string& value) { SetText(value); }
     void Arrange() override;
     void Build(UiMesh& mesh, const Rect& rect, float pixelsPerUnit) override;
-    bool IsStale() const override;
     const TextLayout& LayOutIn(const Rect& rect);
-    template <class Paint>
-    void AddLetters(UiMesh& mesh, float pixelsPerUnit, float thickening, Vec2 offset, Paint paint) const;
+    Font& GetFont() const { return font ? *font : Font::Default(); }
+    void AddLetters(UiMesh& mesh, Vec2 offset, float thickening, float blur, std::optional<Color> flatColor) const;
+    template <class T>
+    void Restyle(T& field, const T& value) {
+        Assign(field, value, needsLayout);
+        stale = stale || needsLayout;
+    }
 
     std::string text;
     Ref<Font> font;
@@ -57,7 +62,6 @@ private:
     TextLayout layout;
     Rect layoutRect;
     bool needsLayout = true;
-    int atlasEdition = 0; ///< Of the glyph atlas, when the triangles were built.
 };
 
 } // namespace engine

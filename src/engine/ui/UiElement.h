@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Graphic;
 struct UiState;
 
 /// Base of the components that sit on a `UiRect`, which is added if it is missing.
@@ -19,6 +20,9 @@ protected:
     /// Changes how this object and its descendants are drawn and touched.
     virtual void Affect(UiState& /*state*/) const {}
 
+    /// Resizes these sides of the rectangle, except any that a layout decides.
+    void FitRect(Fit sides, Vec2 size) const;
+
     /// Stores a value and notes in `changed` whether it differed.
     template <class T>
     static void Assign(T& field, const T& value, bool& changed) {
@@ -31,7 +35,7 @@ protected:
 private:
     friend class UiTree;
 
-    virtual class Graphic* AsGraphic() { return nullptr; }
+    virtual Graphic* AsGraphic() { return nullptr; }
 
     mutable Ref<UiRect> ownRect;
 };

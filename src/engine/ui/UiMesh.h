@@ -13,21 +13,23 @@ class Texture;
 struct UiMesh {
     struct Vertex {
         Vec2 position;
-        Vec2 uv;
+        Vec2 texel; ///< In pixels of the texture, which may grow after the mesh is built.
         Color color;
+        float edge = 0.0f; ///< As in `Vertex2D`.
+        float softness = 0.0f;
     };
 
     void Clear();
-    /// `uv` is the part of the texture to show, from the quad's bottom left to its top right.
-    void AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top);
+    /// `texels` is the part of the texture to show.
+    void AddQuad(const Rect& rect, const Rect& texels, Color bottom, Color top, float edge = 0.0f,
+                 float softness = 0.0f);
     void AddTriangle(std::size_t a, std::size_t b, std::size_t c);
     /// Adds the part of `source` that lies on the side of a line through `point` that `normal` points to.
     void AddCut(const UiMesh& source, Vec2 point, Vec2 normal);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    Ref<Texture> texture;     ///< None draws plain colours.
-    bool onPixelGrid = false; ///< Sharpest when the origin lies on a whole pixel.
+    Ref<Texture> texture; ///< None draws plain colours.
 };
 
 } // namespace engine

@@ -50,6 +50,8 @@ public:
 
 private:
     friend class Canvas;
+    friend class Layout;
+    friend class UiElement;
     friend class UiTree;
 
     void OnEnable() override;
@@ -59,6 +61,7 @@ private:
     Vec2 AnchorPointIn(const Rect& parent) const;
     void AdoptTransform(const Rect& parent);
     void PlaceIn(const Rect& parent);
+    void Cover(const Rect& cell, const Rect& parent, Fit imposedSides);
     template <class Change>
     void Edit(Change change);
     const std::vector<UiElement*>& Elements();
@@ -72,6 +75,7 @@ private:
     Vec2 placedAt;            ///< The local position last written; any other was put there from outside.
     Rect laidOut;             ///< `LocalRect` as of the last layout.
     bool fillsScreen = false; ///< Set on an overlay canvas, which places itself.
+    Fit imposed = Fit::None;  ///< The sides that a layout decides.
     std::vector<UiElement*> elements;
     std::pair<std::size_t, ObjectId> elementsStamp; ///< The count and the last of the components that were searched.
 };

@@ -30,7 +30,7 @@ public:
     void Close();
 
     void OnPointerClick(const UiPointer& pointer) override;
-    void OnSubmit() override;
+    void OnSubmit() override { Open(); }
 
     BoundEvent<int> onValueChanged;
     Event<int> OnValueChanged;
@@ -38,7 +38,9 @@ public:
 private:
     void OnDisable() override;
     void Arrange() override;
-    Ref<SceneObject> MakeList();
+    /// Under `box`, or over it if the screen has no room there.
+    Transform& AddFrame(const Rect& box, const Rect& screen);
+    void AddRows(Transform& frame, float rowHeight);
     void AddRow(Transform& parent, int row, float height);
 
     std::vector<std::string> options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/InputFeed.h"
 #include "engine/ui/PointerListeners.h"
 #include "engine/ui/UiElement.h"
 
@@ -19,6 +20,7 @@ private:
     void Release();
 
     std::string control; ///< A control path, as in a binding.
+    VirtualButton button;
     std::optional<int> holder;
 };
 

@@ -20,7 +20,6 @@ public:
 
     void OnPointerDown(const UiPointer& pointer) override;
     void OnPointerUp(const UiPointer& pointer) override;
-    void OnDragBegin(const UiPointer& pointer) override;
     void OnDrag(const UiPointer& pointer) override;
     void OnDragEnd(const UiPointer& pointer) override { OnPointerUp(pointer); }
 

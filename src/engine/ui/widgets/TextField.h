@@ -25,6 +25,7 @@ public:
     bool IsEditing() const { return editing; }
 
     void OnPointerDown(const UiPointer& pointer) override;
+    void OnSubmit() override;
     void OnFocusChanged(bool focused) override;
 
     BoundEvent<std::string> onValueChanged;
@@ -37,14 +38,15 @@ public:
 private:
     void OnUpdate() override;
     void Arrange() override;
-    void ReadEditingKeys();
-    void Type(std::string_view character);
+    void ReadKeys();
+    void MoveCaret(std::size_t offset);
     void Replace(std::size_t from, std::size_t to, std::string_view replacement);
     bool Allows(std::string_view candidate) const;
     void MakeCaret();
+    void PlaceCaret();
 
     std::string text;
-    Ref<Text> label;       ///< Shows the text.
+    Ref<Text> label;       ///< Shows the text; give it a best fit if that can be long.
     Ref<Text> placeholder; ///< Shown while it is empty.
     Content content = Content::Any;
     int maxLength = 0; ///< In characters; 0 is no limit.

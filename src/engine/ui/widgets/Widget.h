@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Base of what the player operates. Its whole branch is drawn smaller and darker while it is pressed, and dimmed while
-/// it is not interactable; transforms and colours are left as they are. An override of a hook must call this one's.
+/// its own switch is off; transforms and colours are left as they are. An override of a hook must call this one's.
 class Widget : public UiElement, public PressListener, public HoverListener {
 public:
     enum class Look { Normal, Hovered, Pressed, Disabled };
@@ -18,6 +18,8 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// Switched on, and in no group that is not interactable.
     bool IsInteractable() const;
+    /// Whether it should act on a press or a key: it is enabled and interactable.
+    bool IsUsable() const { return IsActiveAndEnabled() && IsInteractable(); }
     /// Whether a pointer is holding it down.
     bool IsHeld() const { return holders > 0; }
 
@@ -40,9 +42,6 @@ protected:
     void OnDisable() override;
     void Arrange() override;
     void Affect(UiState& state) const override;
-
-    /// Whether it should act on this event: it is enabled and interactable, and the button is the primary one.
-    bool Accepts(const UiPointer& pointer) const;
 
     float pressedScale = 1.0f;
     Color pressedTint{0.86f, 0.86f, 0.86f};

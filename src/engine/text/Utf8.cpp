@@ -1,0 +1,52 @@
+#include "engine/text/Utf8.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine::Utf8 {
+namespace {
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+char32_t Decode(std::string_view text, std::size_t& offset) {
+    constexpr char32_t Replacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[offset++]);
+    const int length = std::countl_one(lead);
+    if (length == 0) {
+        return lead;
+    }
+    if (length == 1 || length > 4) {
+        return Replacement;
+    }
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (offset == text.size() || !IsContinuation(text[offset])) {
+            return Replacement;
+        }
+        character = character << 6 | (text[offset++] & 0x3F);
+    }
+    return character;
+}
+
+std::size_t Next(std::string_view text, std::size_t offset) {
+    if (offset < text.size()) {
+        Decode(text, offset);
+    }
+    return offset;
+}
+
+std::size_t Previous(std::string_view text, std::size_t offset) {
+    while (offset > 0 && IsContinuation(text[--offset])) {
+    }
+    return offset;
+}
+
+int Length(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return !IsContinuation(byte); }));
+}
+
+} // namespace engine::Utf8

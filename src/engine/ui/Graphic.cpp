@@ -1,0 +1,54 @@
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+    type.Base<UiElement>()
+        .Field("color", &Graphic::color)
+        .Field("topColor", &Graphic::topColor)
+        .Field("bottomColor", &Graphic::bottomColor)
+        .Field("outline", &Graphic::outline)
+        .Field("outlineColor", &Graphic::outlineColor)
+        .Field("shadow", &Graphic::shadow)
+        .Field("shadowBlur", &Graphic::shadowBlur)
+        .Field("shadowColor", &Graphic::shadowColor)
+        .Field("takesTouches", &Graphic::takesTouches)
+        .Method("SetColor", &Graphic::SetColor)
+        .Method("SetAlpha", &Graphic::SetAlpha)
+        .Method("SetTakesTouches", &Graphic::SetTakesTouches);
+}
+
+void Graphic::SetGradient(Color top, Color bottom) {
+    Assign(topColor, top, stale);
+    Assign(bottomColor, bottom, stale);
+}
+
+void Graphic::SetOutline(float width, Color lineColor) {
+    Assign(outline, width, stale);
+    Assign(outlineColor, lineColor, stale);
+}
+
+void Graphic::SetShadow(Vec2 offset, Color shade) {
+    Assign(shadow, offset, stale);
+    Assign(shadowColor, shade, stale);
+}
+
+Color Graphic::ColorAt(float height) const {
+    return color * Lerp(bottomColor, topColor, height);
+}
+
+void Graphic::Refresh(const Rect& rect, float pixelsPerUnit) {
+    // The scale only sets how finely edges are softened, so a slight change is not worth the work.
+    const bool rescaled = std::abs(pixelsPerUnit - builtScale) > 0.1f * builtScale;
+    if (stale || rescaled || rect != builtRect) {
+        stale = false;
+        builtRect = rect;
+        builtScale = pixelsPerUnit;
+        builtMesh.Clear();
+        if (pixelsPerUnit > 0.0f) {
+            Build(builtMesh, rect, pixelsPerUnit);
+        }
+    }
+}
+
+} // namespace engine
