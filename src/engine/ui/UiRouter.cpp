@@ -73,10 +73,10 @@ void UiRouter::Update() {
         SetFocused(nullptr);
         return;
     }
-    for (const PointerEvent& event : Input::PointerEvents()) {
+    for (const PointerInput& event : Input::Pointers()) {
         Handle(event);
     }
-    if (const auto mouse = tracks.find(PointerEvent::MouseId); mouse != tracks.end()) {
+    if (const auto mouse = tracks.find(PointerInput::MouseId); mouse != tracks.end()) {
         UpdateMouse(mouse->second);
     }
     if (focused && focused->IsInteractable() && (Input::WentDown(Key::Enter) || Input::WentDown(Key::NumpadEnter))) {
@@ -84,18 +84,18 @@ void UiRouter::Update() {
     }
 }
 
-void UiRouter::Handle(const PointerEvent& event) {
+void UiRouter::Handle(const PointerInput& event) {
     Track& track = tracks[event.id];
     track.pointer.id = event.id;
-    track.pointer.delta = event.kind == PointerEvent::Kind::Down ? Vec2() : event.position - track.pointer.position;
+    track.pointer.delta = event.kind == PointerInput::Kind::Down ? Vec2() : event.position - track.pointer.position;
     track.pointer.position = event.position;
     switch (event.kind) {
-    case PointerEvent::Kind::Down: Press(track); break;
-    case PointerEvent::Kind::Move: Drag(track); break;
-    case PointerEvent::Kind::Up: Lift(track, true); break;
-    case PointerEvent::Kind::Cancel: Lift(track, false); break;
+    case PointerInput::Kind::Down: Press(track); break;
+    case PointerInput::Kind::Move: Drag(track); break;
+    case PointerInput::Kind::Up: Lift(track, true); break;
+    case PointerInput::Kind::Cancel: Lift(track, false); break;
     }
-    if (event.id != PointerEvent::MouseId && event.kind != PointerEvent::Kind::Down) {
+    if (event.id != PointerInput::MouseId && event.kind != PointerInput::Kind::Down) {
         Hover(track, track.down ? tree.GraphicAt(event.position) : nullptr);
     }
 }

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Widget;
-struct PointerEvent;
+struct PointerInput;
 
 /// Turns what fingers, the mouse and the keyboard do into calls of the interface's listeners.
 class UiRouter final : public Object {
@@ -35,7 +35,7 @@ private:
     };
 
     void Update();
-    void Handle(const PointerEvent& event);
+    void Handle(const PointerInput& event);
     void Press(Track& track);
     void Drag(Track& track);
     void Lift(Track& track, bool mayClick);
