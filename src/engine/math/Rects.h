@@ -33,7 +33,7 @@ template <class Map>
 Rect BoxAround(const Rect& rect, Map map) {
     Vec2 min(Infinity);
     Vec2 max(-Infinity);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = map(PointIn(rect, corner));
         min = glm::min(min, point);
         max = glm::max(max, point);

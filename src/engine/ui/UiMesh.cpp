@@ -18,7 +18,7 @@ void UiMesh::Clear() {
 
 void UiMesh::AddQuad(const Rect& rect, const Rect& texels, Color bottom, Color top, float edge, float softness) {
     const std::size_t first = vertices.size();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         vertices.push_back(
             {PointIn(rect, corner), PointIn(texels, corner), corner.y > 0 ? top : bottom, edge, softness});
     }
