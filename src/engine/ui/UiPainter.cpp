@@ -29,7 +29,7 @@ void UiPainter::DrawWorldCanvases(Overlay& overlay, const Camera& camera) {
     const Vec3 viewpoint = camera.GetTransform().Position();
     const float pixelsAtOneMetre = camera.SizeInPixels().y * 0.5f / camera.HalfSpread().y;
     for (const Canvas* canvas : tree.WorldCanvases(viewpoint)) {
-        if (camera.layers.Contains(canvas->GetObject().Layer())) {
+        if (camera.layers.Has(canvas->GetObject().Layer())) {
             const Transform& transform = canvas->GetTransform();
             const float distance = std::max(Distance(viewpoint, transform.Position()), camera.nearClip);
             FillList(tree.WorldGraphics(*canvas), pixelsAtOneMetre * std::abs(transform.WorldScale().x) / distance);
