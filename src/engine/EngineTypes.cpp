@@ -8,6 +8,7 @@
 #include "engine/objects/LayerNames.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/rendering/RenderingTypes.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterModellingTypes();
     RegisterSoundTypes();
     RegisterInputTypes();
+    RegisterUiTypes();
     RegisterNavigationTypes();
     RegisterRenderingTypes();
 }
