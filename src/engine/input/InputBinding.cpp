@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -18,24 +17,21 @@ const std::string& ReadControlPath(const Data& data) {
     return data.AsString();
 }
 
-/// Reads the members that every binding may have; besides those, only `ownKeys` are allowed.
-InputBinding ReadOptions(const Data& data, std::array<std::string_view, 2> ownKeys) {
+InputBinding ReadScaling(const Data& data) {
     InputBinding binding;
-    for (const Data& member : data.Members()) {
-        if (member.Key() == "scale") {
-            binding.scale = member.AsFloat();
-        } else if (member.Key() == "perSecond") {
-            binding.perSecond = member.AsBool();
-        } else if (std::ranges::count(ownKeys, member.Key()) == 0) {
-            member.Fail(fmt::format("this binding has no member \"{}\"", member.Key()));
-        }
+    if (const Data* scale = data.Find("scale")) {
+        binding.scale = scale->AsFloat();
+    }
+    if (const Data* perSecond = data.Find("perSecond")) {
+        binding.perSecond = perSecond->AsBool();
     }
     return binding;
 }
 
 void ReadComposite(std::vector<InputBinding>& bindings, const Data& data, const char* kind,
                    std::array<std::string_view, 2> parts) {
-    InputBinding& head = bindings.emplace_back(ReadOptions(data, parts));
+    data.AllowOnly({parts[0], parts[1], "scale", "perSecond"});
+    InputBinding& head = bindings.emplace_back(ReadScaling(data));
     head.path = kind;
     head.isComposite = true;
     for (const std::string_view part : parts) {
@@ -60,7 +56,8 @@ void Codec<std::vector<InputBinding>>::Read(std::vector<InputBinding>& bindings,
         } else if (item.Find("modifier") != nullptr) {
             ReadComposite(bindings, item, InputBinding::ModifierComposite, {"modifier", "button"});
         } else {
-            bindings.emplace_back(ReadOptions(item, {"path"})).path = ReadControlPath(item["path"]);
+            item.AllowOnly({"path", "scale", "perSecond"});
+            bindings.emplace_back(ReadScaling(item)).path = ReadControlPath(item["path"]);
         }
     }
 }
