@@ -8,6 +8,7 @@
 #include "engine/objects/LayerNames.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/rendering/RenderingTypes.h"
+#include "engine/services/AdViews.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
     RegisterModellingTypes();
     RegisterSoundTypes();
     RegisterInputTypes();
+    RegisterAdTypes();
     RegisterUiTypes();
     RegisterNavigationTypes();
     RegisterRenderingTypes();
