@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/widgets/Button.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ class IdleOverlay final : public Overlay {
 
 /// One frame of 40 labelled buttons in a grid, under a resting mouse; with 1, their triangles are listed too.
 void UnchangedInterface(benchmark::State& state) {
+    RegisterUiTypes();
     World world({});
     const Ref<SceneObject> canvas = CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
