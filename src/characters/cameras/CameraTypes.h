@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TarnwickFPSRuntime::SystemModules::CameraSystems {
+
+void RegisterCameraTypes();
+
+} // namespace TarnwickFPSRuntime::SystemModules::CameraSystems

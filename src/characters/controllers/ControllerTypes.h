@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TarnwickFPSRuntime::SystemModules::ControllerSystems {
+
+void RegisterControllerTypes();
+
+} // namespace TarnwickFPSRuntime::SystemModules::ControllerSystems

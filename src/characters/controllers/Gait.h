@@ -1,0 +1,62 @@
+#pragma once
+
+#include "characters/controllers/ControllerState.h"
+
+namespace TarnwickFPSRuntime::SystemModules::ControllerSystems {
+
+/// What a gait needs to know of its player at one moment.
+struct Stance {
+    engine::Vec2 input;
+    float walkSpeed = 0.0f;
+    bool canAccelerate = false;
+    bool sprint = false; ///< The button is held.
+    bool lightWalk = false;
+    bool grounded = false;
+    bool jumped = false;
+    bool crouched = false;
+    bool zooming = false;
+};
+
+/// A player's speeds in metres per second, which of them applies, and the state that goes with it.
+struct Gait {
+    /// The pace without a button held. Sprinting raises it by one; the light walk lowers `Run` to `Walk`.
+    enum class DefaultSpeed { Walk, Run };
+    friend engine::EnumNames NamesOf(DefaultSpeed) { return "Walk Run"; }
+
+    /// Where the player may sprint. A set of flags; `Side` beside another allows that one's diagonals only.
+    enum class AccelerationDirection { Disabled = 0, Forward = 1, Side = 2, Backword = 4, All = -1 };
+    friend engine::EnumNames NamesOf(AccelerationDirection) { return "Disabled Forward Side Backword=4 All=-1"; }
+    friend constexpr AccelerationDirection operator|(AccelerationDirection a, AccelerationDirection b) {
+        return static_cast<AccelerationDirection>(static_cast<int>(a) | static_cast<int>(b));
+    }
+
+    static void Describe(engine::TypeBuilder<Gait>& type);
+
+    DefaultSpeed defaultSpeed = DefaultSpeed::Run;
+    float runSpeed = 7.5f;
+    float sprintSpeed = 8.5f;
+    float crouchSpeed = 3.25f;
+    float zoomSpeed = 4.0f;
+    float crouchZoomSpeed = 2.5f;
+    float backwardSpeedPercent = 0.5f; ///< Factor while any of the input points back.
+    float sideSpeedPercent = 0.75f;    ///< Factor while it points purely sideways.
+    AccelerationDirection accelerationDirection = AccelerationDirection::Forward;
+    float runVelocityThreshold = 0.0f;    ///< The least *squared* speed for speeding up from `Walk`.
+    float sprintVelocityThreshold = 0.0f; ///< The same from `Run`.
+    engine::Curve accelerationCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
+
+    bool AllowsDirection(engine::Vec2 input) const;
+    bool IsFastEnough(engine::Vec3 velocity) const;
+    float TargetSpeed(const Stance& stance) const;
+    /// Bends a smoothed speed that lies between `speed` and the sprinting speed along the curve.
+    float ShapeAcceleration(float smoothedSpeed, float speed) const;
+    /// The state for a speed that `TargetSpeed` gave.
+    ControllerState StateAt(float speed, const Stance& stance) const;
+
+private:
+    float AcceleratedSpeed() const { return defaultSpeed == DefaultSpeed::Run ? sprintSpeed : runSpeed; }
+    float ForwardSpeed(const Stance& stance) const;
+    ControllerState MovementFlags(float speed, const Stance& stance) const;
+};
+
+} // namespace TarnwickFPSRuntime::SystemModules::ControllerSystems
