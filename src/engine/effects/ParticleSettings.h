@@ -54,6 +54,8 @@ inline EnumNames NamesOf(StopAction) {
 /// The stored fields of a `ParticleSystem`. Each `Vec2` is a range that every particle draws its own value from.
 /// Lengths are in metres, times the emitter's scale.
 struct ParticleSettings {
+    static void Describe(TypeBuilder<ParticleSettings>& type);
+
     bool playOnEnable = true; ///< A system below another goes by the topmost one's.
     float delay = 0.0f;       ///< Seconds from `Play` to the first particle.
     float duration = 0.0f;    ///< Seconds of emission.
@@ -73,7 +75,7 @@ struct ParticleSettings {
     Vec3 box{1.0f};
     bool local = false; ///< Particles move along with the emitter.
 
-    Vec2 life{1.0f}; ///< Seconds; "lifetime" in data.
+    Vec2 lifetime{1.0f}; ///< Seconds.
     Vec2 speed{2.0f};
     Vec2 size{0.2f};
     Vec2 rotation{0.0f, 360.0f};

@@ -2,7 +2,6 @@
 
 #include "engine/effects/ParticlePainter.h"
 #include "engine/pooling/ObjectPool.h"
-#include "engine/rendering/Mesh.h"
 
 #include <algorithm>
 
@@ -36,22 +35,12 @@ Ray Launch(const ParticleSettings& settings, RandomGenerator& dice) {
 } // namespace
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
-    using Self = ParticleSystem;
-    type.Base<Effect>();
-    type.Field("playOnEnable", &Self::playOnEnable).Field("delay", &Self::delay).Field("duration", &Self::duration);
-    type.Field("loop", &Self::loop).Field("prewarm", &Self::prewarm).Field("unscaledTime", &Self::unscaledTime);
-    type.Field("stopAction", &Self::stopAction).Field("burst", &Self::burst).Field("rate", &Self::rate);
-    type.Field("ratePerMetre", &Self::ratePerMetre).Field("maxParticles", &Self::maxParticles);
-    type.Field("shape", &Self::shape).Field("angle", &Self::angle).Field("radius", &Self::radius);
-    type.Field("box", &Self::box).Field("local", &Self::local).Field("lifetime", &Self::life);
-    type.Field("speed", &Self::speed).Field("size", &Self::size).Field("rotation", &Self::rotation);
-    type.Field("spin", &Self::spin).Field("colors", &Self::colors).Field("gravity", &Self::gravity);
-    type.Field("wind", &Self::wind).Field("drag", &Self::drag).Field("floor", &Self::floor);
-    type.Field("bounce", &Self::bounce).Field("sizeOverLife", &Self::sizeOverLife);
-    type.Field("colorOverLife", &Self::colorOverLife).Field("look", &Self::look).Field("mesh", &Self::mesh);
-    type.Field("facing", &Self::facing).Field("stretch", &Self::stretch);
-    type.Method("Play", &Self::Play).Method("Stop", &Self::Stop).Method("Clear", &Self::Clear);
-    type.Event("OnStopped", &Self::OnStopped);
+    type.Base<Effect>()
+        .FieldsOf(&ParticleSystem::settings)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Clear", &ParticleSystem::Clear)
+        .Event("OnStopped", &ParticleSystem::OnStopped);
 }
 
 template <class Visit>
@@ -84,7 +73,7 @@ void ParticleSystem::OnEnable() {
             topmost = system;
         }
     }
-    if (topmost->playOnEnable) {
+    if (topmost->settings.playOnEnable) {
         Begin();
     }
 }
@@ -97,7 +86,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Begin() {
     playing = emitting = fresh = true;
-    clock = -delay;
+    clock = -settings.delay;
     nextBurst = owed = 0.0f;
     Wake();
 }
@@ -112,7 +101,7 @@ bool ParticleSystem::Advance() {
         Prewarm();
     }
     // Moving comes first, so that even the briefest flash is seen for a frame.
-    const float seconds = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+    const float seconds = settings.unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     Move(seconds);
     Emit(seconds);
 
@@ -127,26 +116,26 @@ bool ParticleSystem::Advance() {
 }
 
 void ParticleSystem::Prewarm() {
-    for (int i = 0; prewarm && loop && i < PrewarmSteps; ++i) {
-        Move(life.y / PrewarmSteps);
-        Emit(life.y / PrewarmSteps);
+    for (int i = 0; settings.prewarm && settings.loop && i < PrewarmSteps; ++i) {
+        Move(settings.lifetime.y / PrewarmSteps);
+        Emit(settings.lifetime.y / PrewarmSteps);
     }
 }
 
 void ParticleSystem::Move(float seconds) {
-    const Quat toOwnSpace = local ? Inverse(GetTransform().Rotation()) : Quat();
-    const Vec3 pull = toOwnSpace * Axis::Down * (gravity * seconds * (local ? 1.0f : Scale()));
-    const Vec3 drift = toOwnSpace * wind;
-    const float kept = std::exp(-drag * seconds);
+    const Quat toOwnSpace = settings.local ? Inverse(GetTransform().Rotation()) : Quat();
+    const Vec3 pull = toOwnSpace * Axis::Down * (settings.gravity * seconds * (settings.local ? 1.0f : Scale()));
+    const Vec3 drift = toOwnSpace * settings.wind;
+    const float kept = std::exp(-settings.drag * seconds);
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity = (particle.velocity + pull) * kept;
         particle.position += (particle.velocity + drift) * seconds;
         particle.rotation += particle.spin * seconds;
-        if (floor && !local && particle.position.y < *floor && particle.velocity.y < 0.0f) {
-            particle.position.y = *floor;
-            particle.velocity *= Vec3(bounce, -bounce, bounce);
-            particle.spin *= bounce;
+        if (settings.floor && !settings.local && particle.position.y < *settings.floor && particle.velocity.y < 0.0f) {
+            particle.position.y = *settings.floor;
+            particle.velocity *= Vec3(settings.bounce, -settings.bounce, settings.bounce);
+            particle.spin *= settings.bounce;
         }
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -161,38 +150,41 @@ void ParticleSystem::Emit(float seconds) {
         return;
     }
     if (clock >= nextBurst) {
-        for (int i = 0; i < burst; ++i) {
+        for (int i = 0; i < settings.burst; ++i) {
             AddParticle(position);
         }
-        nextBurst = loop && duration > 0.0f ? (std::floor(clock / duration) + 1.0f) * duration : Infinity;
+        nextBurst = settings.loop && settings.duration > 0.0f
+                        ? (std::floor(clock / settings.duration) + 1.0f) * settings.duration
+                        : Infinity;
     }
-    const float end = loop ? clock : std::min(clock, duration);
-    owed += rate * std::max(end - start, 0.0f) + ratePerMetre * Distance(from, position);
-    const int count = std::min(FloorToInt(owed), maxParticles);
+    const float end = settings.loop ? clock : std::min(clock, settings.duration);
+    owed += settings.rate * std::max(end - start, 0.0f) + settings.ratePerMetre * Distance(from, position);
+    const int count = std::min(FloorToInt(owed), settings.maxParticles);
     owed -= std::floor(owed);
     for (int i = 1; i <= count; ++i) {
         AddParticle(Lerp(from, position, static_cast<float>(i) / static_cast<float>(count)));
     }
-    emitting = loop || clock < duration;
+    emitting = settings.loop || clock < settings.duration;
 }
 
 void ParticleSystem::AddParticle(Vec3 origin) {
-    if (std::ssize(particles) >= maxParticles) {
+    if (std::ssize(particles) >= settings.maxParticles) {
         return;
     }
     RandomGenerator& dice = Dice();
     const auto draw = [&](Vec2 range) { return dice.Range(range.x, range.y); };
-    const Ray launch = Launch(*this, dice);
+    const Ray launch = Launch(settings, dice);
     Particle& particle = particles.emplace_back();
     particle.position = launch.origin;
-    particle.velocity = launch.direction * draw(speed);
+    particle.velocity = launch.direction * draw(settings.speed);
     particle.tumbleAxis = dice.OnUnitSphere();
-    particle.color = colors.empty() ? Color::White : colors[dice.Range(0, static_cast<int>(colors.size()))];
-    particle.size = draw(size);
-    particle.rotation = draw(rotation);
-    particle.spin = draw(spin);
-    particle.lifetime = draw(life);
-    if (!local) {
+    particle.color = settings.colors.empty() ? Color::White
+                                             : settings.colors[dice.Range(0, static_cast<int>(settings.colors.size()))];
+    particle.size = draw(settings.size);
+    particle.rotation = draw(settings.rotation);
+    particle.spin = draw(settings.spin);
+    particle.lifetime = draw(settings.lifetime);
+    if (!settings.local) {
         const Quat turn = GetTransform().Rotation();
         particle.position = origin + turn * particle.position * Scale();
         particle.velocity = turn * particle.velocity * Scale();
@@ -206,11 +198,11 @@ void ParticleSystem::End() {
     if (playing || !IsActiveAndEnabled()) {
         return;
     }
-    if (stopAction == StopAction::Deactivate) {
+    if (settings.stopAction == StopAction::Deactivate) {
         GetObject().SetActive(false);
-    } else if (stopAction == StopAction::Destroy) {
+    } else if (settings.stopAction == StopAction::Destroy) {
         Destroy(GetObject());
-    } else if (stopAction == StopAction::Despawn) {
+    } else if (settings.stopAction == StopAction::Despawn) {
         ObjectPool::Despawn(GetObject());
     }
 }
@@ -220,11 +212,11 @@ float ParticleSystem::Scale() const {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    return ParticlePainter(*this, GetTransform()).Enclose(particles);
+    return ParticlePainter(settings, GetTransform()).Enclose(particles);
 }
 
 void ParticleSystem::BuildTriangles(const Viewpoint& view, TriangleList& triangles) {
-    ParticlePainter(*this, GetTransform()).Paint(particles, view, triangles);
+    ParticlePainter(settings, GetTransform()).Paint(particles, view, triangles);
 }
 
 } // namespace engine

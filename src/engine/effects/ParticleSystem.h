@@ -9,12 +9,14 @@ namespace engine {
 
 /// Emits, moves and draws particles; docs/effects.md shows how to write one. The systems on its descendants play,
 /// stop and end along with it. Disabling it drops its particles without reporting an end.
-class ParticleSystem final : public Effect, public ParticleSettings {
+class ParticleSystem final : public Effect {
 public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
 
+    ParticleSettings settings;
+
     /// Raised once for each run, when it and its descendants have no particles left and will emit no more.
-    /// `stopAction` follows, unless a handler has played it again.
+    /// The stop action follows, unless a handler has played it again.
     Event<> OnStopped;
 
     /// Starts emitting from the beginning; particles in flight fly on. Does nothing on an inactive object.
@@ -26,7 +28,7 @@ public:
     /// From `Play` until `OnStopped`.
     bool IsPlaying() const { return playing; }
 
-    /// Its own, in the emitter's space if `local`.
+    /// Its own, in the emitter's space if the settings say `local`.
     std::span<const Particle> Particles() const { return particles; }
 
     bool HasTriangles() const override { return !particles.empty(); }
