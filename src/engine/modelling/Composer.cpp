@@ -22,6 +22,25 @@ struct Surroundings {
     int inclusions = 0; ///< How many meshes deep it lies.
 };
 
+bool HasWord(std::string_view words, std::string_view word) {
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (words.substr(start, end - start) == word) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+void CheckMembers(const Data& object, std::string_view allowed) {
+    for (const Data& member : object.Members()) {
+        if (!member.Key().starts_with('$') && !HasWord(allowed, member.Key())) {
+            member.Fail(fmt::format("unknown field '{}'; expected one of: {}", member.Key(), allowed));
+        }
+    }
+}
+
 /// The member that says what a part is.
 const Data& KindOf(const Data& part) {
     const auto isKind = [](const Data& member) {
@@ -171,7 +190,7 @@ private:
     /// An included mesh may have blend shapes that the including one does not offer.
     void AddBlends(Solid& solid, const Data& blends, bool skipUnknown) const {
         for (const Data& blend : blends.Members()) {
-            CheckMembers(blend, "move rotate scale");
+            blend.AllowOnly({"move", "rotate", "scale"});
             const auto name = std::ranges::find(blendShapes, blend.Key());
             if (name != blendShapes.end()) {
                 solid.AddBlend(name - blendShapes.begin(),

@@ -55,7 +55,7 @@ void RepeatInRows(std::vector<Copy>& copies, const Data& counts, Vec3 step) {
 }
 
 void Scatter(std::vector<Copy>& copies, const Data& scatter, Seed seed) {
-    CheckMembers(scatter, "count size spacing");
+    scatter.AllowOnly({"count", "size", "spacing"});
     const std::size_t count = CountOf(scatter["count"], 0);
     const Vec3 reach = ValueOf<Vec3>(scatter["size"]) * 0.5f;
     const float spacing = MemberOr(scatter, "spacing", 0.0f);
@@ -77,7 +77,7 @@ void Scatter(std::vector<Copy>& copies, const Data& scatter, Seed seed) {
 }
 
 void RepeatInRing(std::vector<Copy>& copies, const Data& ring) {
-    CheckMembers(ring, "count radius axis arc start");
+    ring.AllowOnly({"count", "radius", "axis", "arc", "start"});
     const int count = CountOf(ring["count"], 1);
     const Vec3 axis = DirectionOr(ring, "axis", Axis::Up);
     const Vec3 spoke = (AxisIndex(axis) == 1 ? Axis::Forward : Axis::Up) * MemberOr(ring, "radius", 0.0f);
@@ -98,7 +98,7 @@ void RepeatInRing(std::vector<Copy>& copies, const Data& ring) {
 }
 
 void Vary(std::vector<Copy>& copies, const Data& vary, Seed seed) {
-    CheckMembers(vary, "at rotate scale stretch");
+    vary.AllowOnly({"at", "rotate", "scale", "stretch"});
     const Vec3 shift = MemberOr(vary, "at", Vec3());
     const Vec3 turn = MemberOr(vary, "rotate", Vec3());
     const Vec2 scale = MemberOr(vary, "scale", Vec2(1.0f));

@@ -19,17 +19,6 @@ constexpr NamedDirection Directions[] = {{"x", "right", Axis::Right},   {"-x", "
                                          {"y", "top", Axis::Up},        {"-y", "bottom", Axis::Down},
                                          {"z", "front", Axis::Forward}, {"-z", "back", Axis::Back}};
 
-bool HasWord(std::string_view words, std::string_view word) {
-    for (std::size_t start = 0; start < words.size();) {
-        const std::size_t end = std::min(words.find(' ', start), words.size());
-        if (words.substr(start, end - start) == word) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 } // namespace
 
 int CountOf(const Data& data, int least) {
@@ -67,14 +56,6 @@ int AxisIndex(Vec3 direction) {
 
 std::vector<Data> OneOrMany(const Data& data) {
     return data.IsArray() ? data.Items() : std::vector{data};
-}
-
-void CheckMembers(const Data& object, std::string_view allowed) {
-    for (const Data& member : object.Members()) {
-        if (!member.Key().starts_with('$') && !HasWord(allowed, member.Key())) {
-            member.Fail(fmt::format("'{}' means nothing here; these do: {}", member.Key(), allowed));
-        }
-    }
 }
 
 } // namespace engine::modelling

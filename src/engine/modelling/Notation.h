@@ -47,7 +47,5 @@ int AxisIndex(Vec3 direction);
 
 /// The items of a list, or else the value alone.
 std::vector<Data> OneOrMany(const Data& data);
-/// Refuses any member that is not among the words of `allowed`.
-void CheckMembers(const Data& object, std::string_view allowed);
 
 } // namespace engine::modelling
