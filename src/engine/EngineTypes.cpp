@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Sound.h"
+#include "engine/effects/EffectTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/modelling/ModellingTypes.h"
 #include "engine/navigation/Navigation.h"
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
     RegisterTypes<SceneObject, Transform, LayerNames>();
     RegisterPhysicsTypes();
     RegisterModellingTypes();
+    RegisterEffectTypes();
     RegisterSoundTypes();
     RegisterInputTypes();
     RegisterAdTypes();
