@@ -8,7 +8,6 @@ namespace preview {
 
 Screenshot MakeContactSheet(const std::vector<Screenshot>& pictures, int columns) {
     constexpr int Gap = 2;
-    constexpr std::ptrdiff_t BytesPerPixel = 4;
     const PixelSize cell = pictures.front().size;
     const int count = static_cast<int>(pictures.size());
     if (columns <= 0) {
@@ -18,13 +17,13 @@ Screenshot MakeContactSheet(const std::vector<Screenshot>& pictures, int columns
     const int rows = (count + columns - 1) / columns;
 
     Screenshot sheet{{columns * (cell.width + Gap) - Gap, rows * (cell.height + Gap) - Gap}, {}};
-    sheet.rgba.assign(BytesPerPixel * sheet.size.width * sheet.size.height, 255);
+    sheet.pixels.assign(static_cast<std::size_t>(sheet.size.width) * sheet.size.height, Color32{});
     for (int i = 0; i < count; ++i) {
         const int left = i % columns * (cell.width + Gap);
         const int bottom = (rows - 1 - i / columns) * (cell.height + Gap);
         for (int y = 0; y < cell.height; ++y) {
-            std::copy_n(pictures[i].rgba.begin() + BytesPerPixel * y * cell.width, BytesPerPixel * cell.width,
-                        sheet.rgba.begin() + BytesPerPixel * ((bottom + y) * sheet.size.width + left));
+            std::copy_n(pictures[i].pixels.begin() + std::ptrdiff_t{y} * cell.width, cell.width,
+                        sheet.pixels.begin() + std::ptrdiff_t{bottom + y} * sheet.size.width + left);
         }
     }
     return sheet;

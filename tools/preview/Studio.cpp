@@ -182,8 +182,8 @@ void Studio::Aim(const Bounds& frame, float yaw) {
         Quality::Current().shadowDistance = distance + Length(frame.Size());
     }
     if (sun) {
-        // Over the viewer's left shoulder, so that every view shows a lit side and a shaded one.
-        sun->GetTransform().SetEulerAngles({50.0f, eye.EulerAngles().y + 55.0f, 0.0f});
+        // Over the viewer's right shoulder, so that every view shows a lit side and a shaded one.
+        sun->GetTransform().SetEulerAngles({50.0f, eye.EulerAngles().y - 35.0f, 0.0f});
     }
 }
 
