@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/Sound.h"
 #include "engine/effects/EffectTypes.h"
 #include "engine/input/InputTypes.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
     RegisterUiTypes();
     RegisterNavigationTypes();
     RegisterRenderingTypes();
+    RegisterAnimationTypes();
 }
 
 } // namespace engine
