@@ -11,7 +11,7 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int BoneCount = 15;
 
 /// Two looping states that each turn every bone.
-std::unique_ptr<Object> MakeController() {
+Ref<AnimationController> MakeController() {
     std::string tracks = R"("Hips": { "offset": [[0, 0, 0], [0, 0.1, 0]] })";
     for (int bone = 1; bone <= BoneCount; ++bone) {
         tracks += fmt::format(R"(, "{}": [[-20, 0, 0], [0, 5, 0], [20, 0, 5], [0, -5, 0]])",
@@ -19,7 +19,10 @@ std::unique_ptr<Object> MakeController() {
     }
     const std::string state = fmt::format(R"({{ "clip": {{ "loop": true, "tracks": {{ {} }} }} }})", tracks);
     const std::string text = fmt::format(R"({{ "states": {{ "Walk": {0}, "Attack": {0} }} }})", state);
-    return Reader().ReadInline(Data::Parse(text, "benchmark"), TypeOf<AnimationController>());
+    Ref<AnimationController> controller;
+    Reader reader;
+    ReadValue(controller, Data::Parse(text, "benchmark"), reader);
+    return controller;
 }
 
 Ref<Animator> MakeFigure(Ref<AnimationController> controller) {
@@ -39,10 +42,10 @@ Ref<Animator> MakeFigure(Ref<AnimationController> controller) {
 void AnimatedFigures(benchmark::State& state) {
     RegisterEngineTypes();
     World world({});
-    const std::unique_ptr<Object> controller = MakeController();
+    const Ref<AnimationController> controller = MakeController();
     std::vector<Ref<Animator>> figures(200);
     for (Ref<Animator>& figure : figures) {
-        figure = MakeFigure(Ref<Object>(*controller).As<AnimationController>());
+        figure = MakeFigure(controller);
     }
     world.Step(FrameTime);
 

@@ -48,7 +48,7 @@ public:
     ~Animator() override;
 
     Ref<AnimationController> Controller() const { return controller; }
-    /// Starts afresh, with the present pose as the rest pose.
+    /// Starts afresh, with the present pose as the rest pose. A controller made in code must outlive the animator.
     void SetController(Ref<AnimationController> value);
     /// 1 by default, never negative.
     float Speed() const { return speed; }
