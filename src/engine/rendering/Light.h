@@ -15,7 +15,7 @@ public:
     static void Describe(TypeBuilder<Light>& type);
 
     LightKind kind = LightKind::Sun;
-    Color color{1.0f, 0.95f, 0.85f};
+    Color color{1.0f, 0.93f, 0.78f};
     float intensity = 1.0f;
     bool castShadows = true;     ///< Only a sun can.
     float shadowStrength = 1.0f; ///< The share of the sun that a shadow takes away.

@@ -11,8 +11,8 @@ struct AmbientOcclusion {
     static void Describe(TypeBuilder<AmbientOcclusion>& type);
 
     bool active = true;
-    float intensity = 0.7f; ///< 0..1.
-    float radius = 0.6f;    ///< Metres.
+    float intensity = 0.5f; ///< 0..1.
+    float radius = 0.45f;   ///< Metres.
 };
 
 /// Smears the picture along the camera's own movement.

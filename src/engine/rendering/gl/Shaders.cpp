@@ -362,20 +362,24 @@ in vec2 vUv;
 out vec4 oColor;
 
 vec3 Tap(vec2 texels) { return texture(uColorMap, vUv + texels * uFinish.xy).rgb; }
+// Unfiltered, which is several times cheaper on a software renderer.
+float LumaAt(int x, int y) { return Luma(texelFetch(uColorMap, ivec2(x, y), 0).rgb); }
 
 void main() {
     vec3 plain = Tap(vec2(0.0));
     vec3 color = plain;
 #ifdef FXAA
-    // Finds the run of an edge from the brightness at the pixel's corners, and blurs along it.
-    vec4 corners = vec4(Luma(Tap(vec2(-0.5, -0.5))), Luma(Tap(vec2(0.5, -0.5))),
-                        Luma(Tap(vec2(-0.5, 0.5))), Luma(Tap(vec2(0.5, 0.5))));
+    // Finds the run of an edge from the brightness of the diagonal neighbours, and blurs along it.
+    ivec2 here = ivec2(vUv / uFinish.xy);
+    ivec2 low = max(here - 1, 0);
+    ivec2 high = min(here + 1, ivec2(1.0 / uFinish.xy - 0.5));
+    vec4 corners = vec4(LumaAt(low.x, low.y), LumaAt(high.x, low.y), LumaAt(low.x, high.y), LumaAt(high.x, high.y));
     vec2 slope = vec2(dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)), dot(corners, vec4(-1.0, -1.0, 1.0, 1.0)));
     float contrast = length(slope);
     vec2 along = vec2(-slope.y, slope.x) / (contrast + 1e-5);
     // The nearer an edge runs to an axis, the longer its steps.
     along *= clamp(0.35 / (min(abs(along.x), abs(along.y)) + 1e-3), 0.6, 1.6);
-    color = mix(plain, (Tap(along) + Tap(-along)) * 0.35 + plain * 0.3, smoothstep(0.02, 0.06, contrast));
+    color = mix(plain, (Tap(along) + Tap(-along)) * 0.35 + plain * 0.3, smoothstep(0.03, 0.1, contrast));
 #endif
 #ifdef ABERRATION
     vec2 outward = vUv - 0.5;

@@ -10,7 +10,7 @@ namespace engine::gl {
 namespace {
 
 /// With the default ambient light, a face in full sun then comes out a little brighter than its own colour.
-constexpr float SunPower = 0.85f;
+constexpr float SunPower = 1.0f;
 constexpr float LampPower = 1.5f;
 
 Vec3 ToLight(Color color) {
