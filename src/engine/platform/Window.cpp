@@ -23,6 +23,13 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// Without a runtime folder Wayland cannot work, and its library would print a complaint of its own.
+void SkipHopelessWayland() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+}
+
 [[noreturn]] void Fail(std::string_view problem) {
     throw WindowError(fmt::format("{} ({}).", problem, SDL_GetError()));
 }
@@ -67,6 +74,9 @@ void Window::Open(const WindowOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasChosen) {
+        SkipHopelessWayland();
+    }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) {
