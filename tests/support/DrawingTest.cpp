@@ -2,12 +2,35 @@
 
 #include "engine/rendering/Camera.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 
 using namespace engine;
 
+namespace {
+
+/// Closing a window unloads the graphics driver. The leak checker would then take the driver's globals for leaks, and
+/// could not tell whose they are.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+} // namespace
+
 DrawingTest::DrawingTest(PixelSize size, Shipped shipped)
     : WorldTest(shipped), window({.size = size, .offscreen = true}) {
+    KeepLibrariesLoaded();
     Graphics::SetDrawing(false);
 }
 
