@@ -17,6 +17,8 @@ protected:
     /// The colour that it gave the place where the main camera sees a point of the world.
     engine::Color PixelOf(engine::Vec3 worldPoint) const;
 
+    engine::Window& GetWindow() { return window; }
+
 private:
     engine::Window window;
     engine::Screenshot frame;

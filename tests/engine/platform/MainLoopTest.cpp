@@ -2,7 +2,7 @@
 
 #include "engine/frame/Application.h"
 #include "engine/platform/Window.h"
-#include "support/WorldTest.h"
+#include "support/DrawingTest.h"
 
 #include <chrono>
 #include <csignal>
@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
-class MainLoopTest : public WorldTest {
+class MainLoopTest : public DrawingTest {
 protected:
+    MainLoopTest() : DrawingTest({64, 64}) { Graphics::SetDrawing(true); }
+
     /// Runs the loop, and calls `end` in the given frame.
     void RunLoop(int frame, void (*end)()) {
         World::On(Phase::Finish).Add(&listener, [=, this] {
@@ -19,10 +21,9 @@ protected:
                 end();
             }
         });
-        RunMainLoop(window, GetWorld());
+        RunMainLoop(GetWindow(), GetWorld());
     }
 
-    Window window{{.size = {64, 64}, .offscreen = true}};
     Object listener;
     int frames = 0;
 };
