@@ -58,6 +58,18 @@ public:
     InputPhaseEvent OnPerformed;
     InputPhaseEvent OnCanceled;
 
+    /// Subscribes one method to both the performed and the canceled phase.
+    template <class Target, class Method>
+    void AddPressAndRelease(Target* target, Method method) {
+        OnPerformed.Add(target, method);
+        OnCanceled.Add(target, method);
+    }
+    template <class Target, class Method>
+    void RemovePressAndRelease(Target* target, Method method) {
+        OnPerformed.Remove(target, method);
+        OnCanceled.Remove(target, method);
+    }
+
     const std::string& Name() const { return name; }
     std::string DebugName() const override { return "input action " + name; }
     /// Real seconds for which a button must be held before it is performed; 0 by default.
