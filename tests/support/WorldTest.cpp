@@ -50,6 +50,13 @@ void WorldTest::WriteAsset(std::string_view path, std::string_view text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+void WorldTest::UseShippedAsset(std::string_view path) {
+    const std::string file = fmt::format("{}.json", path);
+    const fs::path copy = options.assetRoots.front() / file;
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(WorldOptions::ShippedAssetRoots().front() / file, copy, fs::copy_options::overwrite_existing);
+}
+
 void WorldTest::LoadScene(std::string_view objects) {
     const std::string name = fmt::format("Test {}", ++documentCount);
     WriteAsset("Scenes/" + name, fmt::format(R"({{ "objects": {} }})", objects));

@@ -24,6 +24,8 @@ protected:
 
     /// Puts a file into the asset folder. Without an extension it gets ".json".
     void WriteAsset(std::string_view path, std::string_view text);
+    /// Lets the world see one of the game's own JSON files, such as "Characters/Player".
+    void UseShippedAsset(std::string_view path);
     /// Loads a scene from a JSON list of objects, beside whatever is there already.
     void LoadScene(std::string_view objects);
     /// Instantiates one object written in JSON, as a template would be.
