@@ -18,7 +18,8 @@ public:
     friend engine::EnumNames NamesOf(FetchType) { return "Sequental Random"; }
 
     /// One entry of the list.
-    struct Build {
+    class Build {
+    public:
         enum class Algorithm { Bounce, Kick, PerlinNoise };
         friend engine::EnumNames NamesOf(Algorithm) { return "Bounce Kick PerlinNoise"; }
 
@@ -27,6 +28,20 @@ public:
         /// Nothing if the settings of its algorithm are missing.
         std::optional<engine::Shake> MakeShake(engine::Vec3 source) const;
 
+        Algorithm GetAlgorithm() const { return algorithm; }
+        void SetAlgorithm(Algorithm value) { algorithm = value; }
+        float GetDelay() const { return delay; }
+        void SetDelay(float value) { delay = value; }
+        const std::optional<engine::BounceShakeSettings>& GetBounceSettings() const { return bounceSettings; }
+        void SetBounceSettings(std::optional<engine::BounceShakeSettings> value) { bounceSettings = std::move(value); }
+        const std::optional<engine::KickShakeSettings>& GetKickSettings() const { return kickSettings; }
+        void SetKickSettings(std::optional<engine::KickShakeSettings> value) { kickSettings = std::move(value); }
+        bool AttenuateStrength() const { return attenuateStrength; }
+        void AttenuateStrength(bool value) { attenuateStrength = value; }
+        const std::optional<engine::NoiseShakeSettings>& GetPerlinSettings() const { return perlinSettings; }
+        void SetPerlinSettings(std::optional<engine::NoiseShakeSettings> value) { perlinSettings = std::move(value); }
+
+    private:
         Algorithm algorithm = Algorithm::Bounce;
         float delay = 0.0f; ///< Seconds until the next entry; 0 is one frame.
         std::optional<engine::BounceShakeSettings> bounceSettings;

@@ -20,6 +20,45 @@ public:
     /// One wave between -1 and 1 in every 2 units of time, repeating.
     static engine::Curve Wave();
 
+    /// Looks up the exact state.
+    bool TryGetMultiplier(ControllerSystems::ControllerState state, Multiplier& multiplier) const {
+        return multipliers.TryGetValue(state, multiplier);
+    }
+
+    float GetSpeed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    bool PositionBobEnabled() const { return positionBobEnabled; }
+    void PositionBobEnabled(bool value) { positionBobEnabled = value; }
+    float GetPositionAmplitudeX() const { return xPositionAmplitude; }
+    void SetPositionAmplitudeX(float value) { xPositionAmplitude = value; }
+    float GetPositionAmplitudeY() const { return yPositionAmplitude; }
+    void SetPositionAmplitudeY(float value) { yPositionAmplitude = value; }
+    float GetPositionFrequencyX() const { return xPositionFrequency; }
+    void SetPositionFrequencyX(float value) { xPositionFrequency = value; }
+    float GetPositionFrequencyY() const { return yPositionFrequency; }
+    void SetPositionFrequencyY(float value) { yPositionFrequency = value; }
+    const engine::Curve& GetPositionCurveX() const { return xPositionCurve; }
+    void SetPositionCurveX(engine::Curve value) { xPositionCurve = std::move(value); }
+    const engine::Curve& GetPositionCurveY() const { return yPositionCurve; }
+    void SetPositionCurveY(engine::Curve value) { yPositionCurve = std::move(value); }
+
+    bool RotationBobEnabled() const { return rotationBobEnabled; }
+    void RotationBobEnabled(bool value) { rotationBobEnabled = value; }
+    float GetRotationAmplitudeX() const { return xRotationAmplitude; }
+    void SetRotationAmplitudeX(float value) { xRotationAmplitude = value; }
+    float GetRotationAmplitudeY() const { return yRotationAmplitude; }
+    void SetRotationAmplitudeY(float value) { yRotationAmplitude = value; }
+    float GetRotationFrequencyX() const { return xRotationFrequency; }
+    void SetRotationFrequencyX(float value) { xRotationFrequency = value; }
+    float GetRotationFrequencyY() const { return yRotationFrequency; }
+    void SetRotationFrequencyY(float value) { yRotationFrequency = value; }
+    const engine::Curve& GetRotationCurveX() const { return xRotationCurve; }
+    void SetRotationCurveX(engine::Curve value) { xRotationCurve = std::move(value); }
+    const engine::Curve& GetRotationCurveY() const { return yRotationCurve; }
+    void SetRotationCurveY(engine::Curve value) { yRotationCurve = std::move(value); }
+
+private:
     float speed = 10.0f;     ///< How fast the hinge follows the bob, per second.
     Multipliers multipliers; ///< By exact state. A state that is not here has no bob.
 
