@@ -1,0 +1,30 @@
+#include "ai/tree/BehaviourTreeRunner.h"
+
+namespace TarnwickFPSRuntime::AIModules {
+
+void BehaviourTreeRunner::Describe(engine::TypeBuilder<BehaviourTreeRunner>& type) {
+    type.Field("sharedBehaviourTree", &BehaviourTreeRunner::sharedBehaviourTree);
+}
+
+void BehaviourTreeRunner::OnCreate() {
+    behaviourTree = sharedBehaviourTree ? sharedBehaviourTree->Clone() : nullptr;
+    if (behaviourTree) {
+        behaviourTree->Initialize(*this);
+    }
+    TickAt(Tree::CallType::Awake);
+}
+
+void BehaviourTreeRunner::OnDisable() {
+    if (behaviourTree) {
+        behaviourTree->Abort();
+    }
+    TickAt(Tree::CallType::OnDisable);
+}
+
+void BehaviourTreeRunner::TickAt(Tree::CallType moment) {
+    if (behaviourTree && behaviourTree->GetCallType() == moment) {
+        behaviourTree->Update();
+    }
+}
+
+} // namespace TarnwickFPSRuntime::AIModules

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ai/tree/TreeVariable.h"
+
+namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
+
+/// The asset that holds the variables which all trees share. Keys are bare, without a scope.
+class GlobalVariablesStorage final : public engine::Asset {
+public:
+    static void Describe(engine::TypeBuilder<GlobalVariablesStorage>& type) {
+        type.Field("variables", &GlobalVariablesStorage::variables);
+    }
+
+    /// The first such asset, looked for until one is found.
+    static engine::Ref<GlobalVariablesStorage> Current() {
+        if (!*_Current) {
+            const auto found = engine::Assets::LoadAll<GlobalVariablesStorage>();
+            _Current = found.empty() ? nullptr : found.front();
+        }
+        return *_Current;
+    }
+
+    /// Adds or replaces. A missing variable is not stored.
+    void AddVariable(std::string name, std::shared_ptr<TreeVariable> variable) {
+        if (variable) {
+            variables.Set(std::move(name), std::move(variable));
+        }
+    }
+    /// Null unless there is a `T` of that name.
+    template <class T = TreeVariable>
+    T* GetVariable(std::string_view name) const {
+        return FindVariable<T>(variables, name);
+    }
+    template <class T>
+    bool TryGetVariable(std::string_view name, T*& variable) const {
+        return (variable = GetVariable<T>(name)) != nullptr;
+    }
+    void RemoveVariable(std::string_view name) { variables.Remove(name); }
+    /// Throws `std::out_of_range` for a missing key.
+    TreeVariable& operator[](std::string_view key) const { return *variables[key]; }
+    VariablesContainer& Variables() { return variables; }
+
+private:
+    static inline engine::RunLong<engine::Ref<GlobalVariablesStorage>> _Current;
+
+    VariablesContainer variables;
+};
+
+} // namespace TarnwickFPSRuntime::AIModules::BehaviourTree
