@@ -46,6 +46,8 @@ protected:
     virtual void OnAfterPush() {}
 
 private:
+    bool IsParked();
+
     std::string poolObjectID; ///< Seven random digits unless data sets it.
 
     engine::Ref<PoolManager> poolManager;

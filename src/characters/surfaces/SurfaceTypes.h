@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TarnwickFPSRuntime::SystemModules {
+
+void RegisterSurfaceTypes();
+
+} // namespace TarnwickFPSRuntime::SystemModules
