@@ -2,6 +2,9 @@
 
 #include "characters/cameras/CameraTypes.h"
 #include "characters/controllers/ControllerTypes.h"
+#include "characters/health/HealthTypes.h"
+#include "characters/pooling/PoolingTypes.h"
+#include "characters/surfaces/SurfaceTypes.h"
 #include "game_events/GameEventTypes.h"
 
 namespace TarnwickFPSRuntime::SystemModules {
@@ -10,6 +13,9 @@ void RegisterCharacterTypes() {
     Gravelhorn::Scripts::RegisterGameEventTypes();
     ControllerSystems::RegisterControllerTypes();
     CameraSystems::RegisterCameraTypes();
+    RegisterHealthTypes();
+    RegisterPoolingTypes();
+    RegisterSurfaceTypes();
 }
 
 } // namespace TarnwickFPSRuntime::SystemModules
