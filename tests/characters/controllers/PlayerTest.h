@@ -22,14 +22,16 @@ protected:
         SpawnPlayer();
     }
 
-    /// Replaces the player with one whose camera has these fields, and lets it settle.
-    void SpawnPlayer(std::string_view cameraFields = "") {
+    /// Replaces the player with one whose camera has these fields and that has these further components, and lets it
+    /// settle.
+    void SpawnPlayer(std::string_view cameraFields = "", std::string_view components = "") {
         if (player) {
             engine::Destroy(player->GetObject());
             Step();
         }
-        const auto object = Spawn(fmt::format(
-            R"({{ "$extends": "Body", "components": {{ "FirstPersonCamera": {{ {} }} }} }})", cameraFields));
+        const auto object =
+            Spawn(fmt::format(R"({{ "$extends": "Body", "components": {{ "FirstPersonCamera": {{ {} }}{} {} }} }})",
+                              cameraFields, components.empty() ? "" : ",", components));
         player = object->GetComponent<PlayerController>();
         camera = object->GetComponent<FirstPersonCamera>();
         Run(0.2f);
