@@ -61,6 +61,7 @@ TEST_F(SceneHelpersTest, CrossFadesByNameAndToleratesAMissingAnimator) {
     animator->SetController(controller.get());
     EXPECT_EQ(AnimatorExtensions::GetAnimationClipLength(animator, "Fire"), 0.75f);
 
+    Step(); // There is nothing to fade from until a state has played.
     TarnwickExtension::CrossFadeInFixedTime(nullptr, "Fire");
     TarnwickExtension::CrossFadeInFixedTime(animator, {"Fire", 0, 0.3f});
     Run(0.2f);
