@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Gravelhorn::Scripts {
+
+void RegisterEnemyTypes();
+
+} // namespace Gravelhorn::Scripts

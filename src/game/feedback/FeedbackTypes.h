@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Gravelhorn::Scripts {
+
+void RegisterFeedbackTypes();
+
+} // namespace Gravelhorn::Scripts

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Gravelhorn::Scripts {
+
+void RegisterPropTypes();
+
+} // namespace Gravelhorn::Scripts
