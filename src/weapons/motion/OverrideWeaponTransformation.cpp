@@ -1,0 +1,38 @@
+#include "weapons/motion/OverrideWeaponTransformation.h"
+
+#include "weapons/motion/Hinges.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::WeaponModules {
+
+void OverrideWeaponTransformation::Preset::Describe(TypeBuilder<Preset>& type) {
+    type.Field("position", &Preset::position)
+        .Field("positionSmooth", &Preset::positionSmooth)
+        .Field("eulerAngles", &Preset::eulerAngles)
+        .Field("rotationSmooth", &Preset::rotationSmooth);
+}
+
+void OverrideWeaponTransformation::Describe(TypeBuilder<OverrideWeaponTransformation>& type) {
+    using Self = OverrideWeaponTransformation;
+    type.Field("hinge", &Self::hinge)
+        .Field("presets", &Self::presets)
+        .Field("positionSmooth", &Self::positionSmooth)
+        .Field("rotationSmooth", &Self::rotationSmooth);
+}
+
+void OverrideWeaponTransformation::OnCreate() {
+    controller = GetComponentInParent<SystemModules::ControllerSystems::PlayerController>();
+}
+
+void OverrideWeaponTransformation::OnLateUpdate() {
+    if (const Preset* preset = presets.Find(controller->GetState())) {
+        EasePosition(*hinge, preset->GetPosition(), preset->GetPositionSmooth());
+        EaseRotation(*hinge, preset->GetEulerAngles(), preset->GetRotationSmooth());
+    } else {
+        EasePosition(*hinge, {}, positionSmooth);
+        EaseRotation(*hinge, {}, rotationSmooth);
+    }
+}
+
+} // namespace TarnwickFPSRuntime::WeaponModules

@@ -1,0 +1,74 @@
+#include "weapons/sights/ScopeUtility.h"
+
+#include "characters/controllers/PlayerController.h"
+#include "engine/rendering/Renderer.h"
+#include "weapons/effects/FadeStep.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::WeaponModules {
+
+void ScopeUtility::Describe(TypeBuilder<ScopeUtility>& type) {
+    type.Field("sightCamera", &ScopeUtility::sightCamera)
+        .Field("renderTextureObj", &ScopeUtility::renderTextureObj)
+        .Field("sightTextureObj", &ScopeUtility::sightTextureObj)
+        .Field("durationUp", &ScopeUtility::durationUp)
+        .Field("upCurve", &ScopeUtility::upCurve)
+        .Field("durationDown", &ScopeUtility::durationDown)
+        .Field("downCurve", &ScopeUtility::downCurve)
+        .Method("SightEnabled", &ScopeUtility::SightEnabled)
+        .Method("ScopeEaseIn", &ScopeUtility::ScopeEaseIn)
+        .Method("ScopeEaseOut", &ScopeUtility::ScopeEaseOut);
+}
+
+void ScopeUtility::OnCreate() {
+    cameraControl = GetComponentInParent<SystemModules::ControllerSystems::PlayerController>()->GetPlayerCamera();
+    if (const Ref<Renderer> picture = renderTextureObj->GetComponent<Renderer>()) {
+        renderTextureMaterial = picture->SharedMaterial();
+    }
+}
+
+void ScopeUtility::OnEnable() {
+    cameraControl->OnStartZoomCallback.Add(this, &ScopeUtility::ScopeEaseIn);
+    cameraControl->OnStopZoomCallback.Add(this, &ScopeUtility::ScopeEaseOut);
+    if (cameraControl->IsZooming()) {
+        ScopeEaseIn();
+    }
+}
+
+void ScopeUtility::OnDisable() {
+    if (cameraControl) {
+        cameraControl->OnStartZoomCallback.Remove(this, &ScopeUtility::ScopeEaseIn);
+        cameraControl->OnStopZoomCallback.Remove(this, &ScopeUtility::ScopeEaseOut);
+    }
+    SightEnabled(false);
+    sigthEaseInOutCoroutine.Stop();
+}
+
+void ScopeUtility::SightEnabled(bool active) {
+    const Ref<SceneObject> cameraObject = sightCamera ? &sightCamera->GetObject() : nullptr;
+    for (const Ref<SceneObject>& part : {cameraObject, renderTextureObj, sightTextureObj}) {
+        if (part) {
+            part->SetActive(active);
+        }
+    }
+}
+
+Routine ScopeUtility::Fade(bool in) {
+    if (in) {
+        SightEnabled(true);
+    }
+    const Curve& curve = in ? upCurve : downCurve;
+    const Color target = in ? Color::White : Color::Black;
+    float time = 0.0f;
+    while (time < 1.0f) {
+        time += FadeStep(in ? durationUp : durationDown);
+        renderTextureMaterial->color = Lerp(renderTextureMaterial->color, target, curve.Evaluate(time));
+        co_yield NextFrame{};
+    }
+    if (!in) {
+        SightEnabled(false);
+    }
+}
+
+} // namespace TarnwickFPSRuntime::WeaponModules
