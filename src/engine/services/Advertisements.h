@@ -50,6 +50,9 @@ private:
 };
 
 enum class BannerPlace { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight };
+inline EnumNames NamesOf(BannerPlace) {
+    return "TopCenter TopLeft TopRight BottomCenter BottomLeft BottomRight";
+}
 
 /// A strip at an edge of the screen, which stays through scene loads until this is destroyed.
 class BannerAd final : public Object {
