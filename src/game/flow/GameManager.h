@@ -26,6 +26,8 @@ public:
 
     /// The first one created, which outlives scenes. Empty before that, and at the end of the run.
     static engine::Ref<GameManager> GManager() { return *instance; }
+    /// The same, but empty once the run has begun to end: for hooks that also run at teardown.
+    static engine::Ref<GameManager> IfRunning();
     /// Its hub, for raising events. Throws without a game manager.
     static GameplayEvents& Hub() { return *GManager()->eventSystem; }
 
@@ -173,13 +175,14 @@ private:
     void Retry();
     void Home();
     void RestartLevel();
+    void LeaveForNextLevel(bool rewarded);
+    void Claim(int multiplier);
     int ChooseNextLevel();
     void SaveWin(int nextLevel);
     engine::Routine LevelCompleteRoutine();
     engine::Routine LevelFailedRoutine();
     engine::Routine CompleteRewardCoroutine(int multiplier);
-    engine::Routine NextLevelCoroutine();
-    engine::Routine NextLevelCoroutineRewarded();
+    engine::Routine NextLevelCoroutine(bool rewarded);
 
     static inline engine::RunLong<engine::Ref<GameManager>> instance;
 
@@ -206,7 +209,8 @@ private:
     ObjectRef GrenadeBtn;
 
     engine::Ref<GameSettingsSo> gameSettings;
-    bool rewardClaimed = false;    ///< For this level.
+    bool rewardDue = false;        ///< The level is won, and its cash not yet claimed.
+    bool winPending = false;       ///< A win came after the result had been taken. It counts if the player is revived.
     engine::RoutineHandle leaving; ///< The wait before the next level, once that has been asked for.
     engine::RoutineHandle ending;  ///< The win or loss sequence.
 };

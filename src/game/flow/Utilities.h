@@ -21,6 +21,12 @@ public:
     static engine::WaitSeconds GetWaitTime(float seconds) { return {seconds}; }
     /// How full a bar is; 0 when there is no total to measure against.
     static float Share(float amount, float total) { return total > 0.0f ? amount / total : 0.0f; }
+    /// Activates or deactivates an object that the scene may have left unset.
+    static void Show(engine::Ref<engine::SceneObject> object, bool shown) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    }
 
 private:
     void OnEnable() override;
