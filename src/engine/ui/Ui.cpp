@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/InputButton.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Shortcut.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -125,7 +126,7 @@ void RegisterUiTypes() {
     Assets::RegisterFileType(".otf", LoadFont);
     Assets::RegisterFileType(".ttf", LoadFont);
     RegisterTypes<Font, UiRect, Canvas, UiGroup, ClipArea, Image, Text, RowLayout, ColumnLayout, GridLayout>();
-    RegisterTypes<Button, Toggle, Slider, Dropdown, TextField, ScrollView, Joystick, InputButton>();
+    RegisterTypes<Button, Toggle, Slider, Dropdown, TextField, ScrollView, Joystick, InputButton, Shortcut>();
 }
 
 } // namespace engine

@@ -161,6 +161,20 @@ TEST_F(UiTouchTest, AnInputButtonHoldsItsControlUntilItIsHidden) {
     EXPECT_FALSE(Input::IsDown(OnScreen::Button1));
 }
 
+TEST_F(UiTouchTest, AKeyTapsOnlyTheShortcutThatAFingerCouldReach) {
+    Show(R"(
+        {"name": "Open", "components": {"Image": {}, "Shortcut": {"keys": ["<Keyboard>/escape"]},
+            "Button": {"onClick": [{"call": "@Dialog->SetActive", "with": true}]}}},
+        {"name": "Dialog", "components": {"Image": {}, "Shortcut": {"keys": ["<Keyboard>/escape"]},
+            "Button": {"onClick": [{"call": "@.->SetActive", "with": false}]}}})");
+    const Ref<SceneObject> dialog = Find("Dialog");
+    for (const bool open : {false, true, false}) {
+        InputFeed::Tap(Key::Escape);
+        Step(3);
+        EXPECT_EQ(dialog->IsActiveSelf(), open);
+    }
+}
+
 TEST_F(UiTouchTest, SlidersAndTogglesPassTheirValuesOn) {
     Show(R"(
         {"name": "Volume", "components": {"UiRect": {"size": [800, 80]}, "Image": {}, "Slider": {"minValue": 10,
