@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routines/CoroutineObject.h"
+#include "weapons/animation/EquippableObjectAnimationSystem.h"
 #include "weapons/items/EquippableItem.h"
 
 #include <map>
@@ -46,13 +47,20 @@ public:
     engine::Event<Item, engine::Ref<engine::Transform>> OnTossCallback;
     /// After `OnTossCallback`.
     engine::Event<Item> OnTossItemCallback;
-    /// An equip has been asked for, and replaces whatever was under way.
+    /// An equip or a swap begins, in place of whatever was under way.
     engine::Event<Equippable> OnEquipRequestedCallback;
+    /// The inventory has been disabled, which ends whatever was under way.
+    engine::Event<> OnSuspendedCallback;
 
     /// Equips an equippable item; uses any other at once.
     virtual void UseItem(Item item);
     /// Calls the item's functions, and removes it unless it is reusable.
     void OnUseItem(Item item);
+    /// Equips `item` for a moment. What it displaces comes back with `EndQuickUse`, or when the inventory is next
+    /// enabled, unless something else is equipped first.
+    void BeginQuickUse(Equippable item);
+    /// False if there is nothing to go back to.
+    bool EndQuickUse();
 
     /// Puts away whatever is in the hands, then drops and removes `item`.
     virtual void TossItem(Item item) { StartItemProcessing("Toss", item); }
@@ -128,7 +136,9 @@ protected:
     engine::Routine EquipStep(Equippable item);
     void Drop(Item item);
     /// Marks the running processing as one that ends with `item` in the hands.
-    void Intend(Equippable item) { pendingItem = item; }
+    void Intend(Equippable item);
+    /// Changes whenever a processing is stopped. A listener may do that, and the routine must then go no further.
+    int Generation() const { return generation; }
 
 private:
     template <class T>
@@ -144,7 +154,11 @@ private:
 
     /// Stops the running processing, and undoes what it left half done.
     void StopProcessing();
+    /// Switches the behaviours of the object in the hands off, until `EndAnimation`. False if it is not animated.
+    bool BeginAnimation();
+    void EndAnimation();
     void HideNow();
+    void TossNow(Item item);
     void Discard(Item item);
     void HideWeaponAction();
     void TossLastWeaponAction() { TossItem(); }
@@ -153,10 +167,13 @@ private:
 
     Equippable equippedItem;
     Equippable pendingItem;
+    Equippable lastWeaponItem; ///< Displaced by a quick use.
     engine::Ref<engine::Transform> equippedTransfrom;
-    engine::Ref<engine::Transform> movingObject; ///< Being taken out or put away, with its behaviours off.
+    /// Of the object that is being taken out or put away, whose behaviours are off.
+    engine::Ref<SystemModules::EquippableObjectAnimationSystem> runningAnimation;
     std::map<Item, engine::Ref<engine::Transform>> equippableObjectsHash;
     CoreModules::CoroutineObject<std::string, Item> itemProcessing{this};
+    int generation = 0;
 };
 
 } // namespace TarnwickFPSRuntime::WeaponModules

@@ -50,7 +50,7 @@ private:
     void Prepare(Equippable item);
     bool IsSelectable(std::string_view input) const;
     /// Selects the first slot that qualifies, going from the last used one in steps of 1 or -1.
-    void SelectNeighbour(int step);
+    void SelectNeighbour(int step, void (*onVisit)(const std::string&));
 
     Options options = Options::OnlyUniqueItem;
     std::vector<Equippable> initOnAwake; ///< Their objects are made at creation. They need not be in a slot.

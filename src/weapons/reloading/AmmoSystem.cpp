@@ -1,0 +1,43 @@
+#include "weapons/reloading/AmmoSystem.h"
+
+#include "weapons/WeaponUtilities.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::WeaponModules {
+
+void AmmoSystem::Describe(TypeBuilder<AmmoSystem>& type) {
+    type.Field("ammoCount", &AmmoSystem::ammoCount)
+        .Field("maxAmmoCount", &AmmoSystem::maxAmmoCount)
+        .Field("unlimitedAmmo", &AmmoSystem::unlimitedAmmo);
+}
+
+bool AmmoSystem::AddAmmo(int count) {
+    return TryChange(ammoCount, count, maxAmmoCount);
+}
+
+bool AmmoSystem::RemoveAmmo(int count) {
+    return unlimitedAmmo || WeaponUtilities::UnlimitedAmmo || TryChange(ammoCount, -std::int64_t{count}, maxAmmoCount);
+}
+
+void AmmoSystem::SetAmmoCount(int count) {
+    if (count >= 0) {
+        ammoCount = std::min(count, maxAmmoCount);
+    }
+}
+
+void AmmoSystem::SetMaxAmmoCount(int count) {
+    maxAmmoCount = std::max(count, 0);
+    ammoCount = std::clamp(ammoCount, 0, maxAmmoCount);
+}
+
+bool AmmoSystem::TryChange(int& stock, std::int64_t change, int capacity) {
+    const std::int64_t result = stock + change;
+    if (result < 0 || (change > 0 && result > capacity)) {
+        return false;
+    }
+    stock = static_cast<int>(result);
+    return true;
+}
+
+} // namespace TarnwickFPSRuntime::WeaponModules
