@@ -39,6 +39,7 @@ protected:
             "Animator": { "controller": { "states": { "Idle": {},
                 "Stab": { "clip": { "length": 0.5, "tracks": { "Blade": { "offset": [[0, 0, 0], [0, 0, 1], [0, 0, 0]] } },
                     "events": { "0.02": "StartDetection", "0.45": "StopDetection" } } } } } },
+            "EquippableObjectIdentifier": { "item": "Items/Knife" },
             "MeleeAttackSystem": { "meleeWeapon": "@Blade", "inactiveAccess": true, "inputActionName": "Quick Melee" },
             "MeleeAnimatorSystem": { "stateEvents": [
                 { "target": "@.:MeleeAttackSystem", "eventName": "OnAttackCallback", "arg": "Stab" }] } },

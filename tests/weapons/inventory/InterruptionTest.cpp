@@ -26,7 +26,9 @@ protected:
     }
 
     void Interrupt() {
-        interrupted = true;
+        if (std::exchange(interrupted, true)) {
+            return;
+        }
         switch (std::get<Upset>(GetParam())) {
         case Upset::SwitchWeapon: PlayerBridge::LoadItem("Slot 3"); break;
         case Upset::DeactivatePlayer: player->SetActive(false); break;

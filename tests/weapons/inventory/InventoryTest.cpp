@@ -18,7 +18,7 @@ protected:
         Listen(inventory->OnSwapItemStartedCallback, "swap");
         Listen(inventory->OnSwapItemPerformedCallback, "swapped");
     }
-    bool Plays(const char* state) const { return InHand<Animator>()->CurrentState().shortNameHash == HashName(state); }
+    bool Plays(const char* state) const { return InHand<Animator>()->CurrentState().Is(state); }
 };
 
 TEST_F(InventoryTest, ASwitchPutsOneWeaponAwayThenTakesTheOtherOutAndNeitherFiresMeanwhile) {
