@@ -158,17 +158,13 @@ void Grenade::GrenadePressed() {
 }
 
 void FadeBomb::OnEnable() {
-    // The tween ends with the image, and so with this object.
+    // A run goes on while the button is hidden, as the cooldown does, so one may be left over.
+    Tweens::Cancel(GetObject());
     const Ref<Image> image = GetComponent<Image>();
     Tweens::Fill(image, 0.0f, FadeTime).OnComplete([image] {
         image->SetFillAmount(1.0f);
         image->GetObject().SetActive(false);
     });
-}
-
-void FadeBomb::OnDisable() {
-    // Hidden along with the button in mid-run, it must not come back later as a cooldown that is not there.
-    Tweens::Cancel(GetObject());
 }
 
 } // namespace Gravelhorn::Scripts

@@ -88,7 +88,6 @@ private:
 /// Empties its object's image over four seconds, then hides the object, full again for the next time.
 class FadeBomb final : public engine::Component {
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 } // namespace Gravelhorn::Scripts
