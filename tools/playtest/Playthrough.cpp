@@ -1,0 +1,174 @@
+#include "playtest/Playthrough.h"
+
+#include "characters/health/ObjectHealth.h"
+#include "engine/objects/Scenes.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Utilities.h"
+#include "game/levels/LevelManager.h"
+#include "playtest/MonkeyBot.h"
+#include "playtest/SkilledBot.h"
+
+#include <chrono>
+
+namespace playtest {
+
+using namespace engine;
+using namespace Gravelhorn::Scripts;
+
+namespace {
+
+constexpr double StallSeconds = 120.0;
+constexpr double SecondsBeforeHitch = 4.0;
+
+/// The advertisement wrapper reports an unavailable advertisement as an error, though play goes on as it should.
+constexpr std::array ExpectedErrors{
+    " ad is not ready yet.",
+    " ad failed to load an ad with error : ",
+    " ad failed to open full screen content with error : ",
+};
+
+class Stopwatch {
+public:
+    double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+std::unique_ptr<Bot> MakeBot(const PlaythroughOptions& options) {
+    if (options.style == "monkey") {
+        return std::make_unique<MonkeyBot>(options.seed);
+    }
+    return options.style == "skilled" ? std::make_unique<SkilledBot>() : std::make_unique<IdleBot>();
+}
+
+} // namespace
+
+Playthrough::Playthrough(PlaythroughOptions options) : options(std::move(options)), bot(MakeBot(this->options)) {}
+
+Report Playthrough::Run() {
+    const Stopwatch wallClock;
+    if (!options.screenshotFolder.empty()) {
+        photographer.emplace(options.screenshotFolder, options.size);
+    }
+    Log::OnMessage.Add(this, &Playthrough::OnMessage);
+    {
+        World world({.dataFolder = options.dataFolder, .seed = options.seed});
+        Screen::SetSize(options.size.width, options.size.height);
+        Scenes::Load("Loading");
+        while (!IsOver()) {
+            Step(world);
+        }
+        report.gameSeconds = Time::PreciseNow();
+        report.stateHash = HashState();
+    }
+    report.wallSeconds = wallClock.Seconds();
+    return report;
+}
+
+bool Playthrough::IsOver() const {
+    return !report.Passed() || (options.levels > 0 && report.levelsWon >= options.levels) ||
+           (options.minutes > 0.0 && Time::PreciseNow() >= options.minutes * 60.0);
+}
+
+void Playthrough::Step(World& world) {
+    controls.Update();
+    if (photographer) {
+        photographer->Update(controls);
+    }
+    bot->Act(controls);
+
+    const bool hitches = options.hitch > 0.0f && secondsInPlay > SecondsBeforeHitch && !std::exchange(hadHitch, true);
+    const Stopwatch frame;
+    world.Step(hitches ? options.hitch : 1.0f / options.framesPerSecond);
+    const double milliseconds = frame.Seconds() * 1000.0;
+    report.frames.Add(milliseconds);
+    if (playing) {
+        report.playFrames.Add(milliseconds);
+        secondsInPlay += Time::Delta();
+    }
+    Watch();
+}
+
+void Playthrough::Watch() {
+    if (Time::PreciseUnscaledNow() - lastProgress > StallSeconds) {
+        ++report.stalls;
+        PrintResult("STALLED");
+        for (const Ref<Widget>& widget : controls.Reachable()) {
+            fmt::print("  within reach: {}\n", widget ? widget->GetObject().Path() : "");
+        }
+        if (photographer) {
+            photographer->Shoot("stall");
+        }
+    }
+    const Ref<GameManager> game = GameManager::GManager();
+    if (!game) {
+        return;
+    }
+    if (!std::exchange(listening, true)) {
+        // The first load began as the scene started.
+        OnLevelLoad(GameManager::CurrentLevel);
+        GameplayEvents& hub = GameManager::Hub();
+        hub.OnLevelLoad.Add(this, &Playthrough::OnLevelLoad);
+        hub.OnGameplayComplete.Add(this, &Playthrough::OnResult);
+        hub.OnEnableLevelCompletePanel.Add(this, [this] { ++report.levelsWon; });
+        hub.OnDisableLoadingPanel.Add(this, [this] { report.liveObjects = LiveObjectCount(); });
+    }
+
+    playing = game->GameplayStarted && !game->GameplayIsCompleted;
+    if (fallen && playing) {
+        ++report.revives;
+        fallen = hadResult = false;
+    }
+    if (GameManager::StorageCash < 0) {
+        Fail(fmt::format("the cash is {}", int{GameManager::StorageCash}));
+    }
+}
+
+void Playthrough::OnMessage(LogLevel level, const std::string& message) {
+    const auto mentions = [&](const char* text) { return message.find(text) != message.npos; };
+    if (level >= LogLevel::Error && std::ranges::none_of(ExpectedErrors, mentions)) {
+        Fail(message);
+    }
+}
+
+void Playthrough::Fail(std::string_view problem) {
+    ++report.errorsLogged;
+    fmt::print("error: {}\n", problem);
+}
+
+void Playthrough::OnLevelLoad(int id) {
+    levelId = id;
+    fallen = hadResult = hadHitch = false;
+    secondsInPlay = 0.0;
+    lastProgress = Time::PreciseUnscaledNow();
+    bot->OnLevelLoad();
+}
+
+void Playthrough::OnResult(bool won) {
+    if (!std::exchange(hadResult, true)) {
+        fallen = !won;
+        report.levelsLost += won ? 0 : 1;
+        lastProgress = Time::PreciseUnscaledNow();
+        PrintResult(won ? "won" : "lost");
+    }
+}
+
+void Playthrough::PrintResult(std::string_view outcome) const {
+    const Ref<GameManager> game = GameManager::GManager();
+    if (!game) {
+        fmt::print("{} before the first level\n", outcome);
+        return;
+    }
+    const Ref<Transform> player = Utilities::PlayerTransform();
+    fmt::print(
+        "level {} (id {}, environment {}): {} after {:.0f} s at x {:.1f}, z {:.0f}; {} of {} kills, health {:.0f}, "
+        "gun {}, cash {}\n",
+        int{GameManager::LevelInfoTxt}, levelId, int{GameManager::EnvironmentId}, outcome, secondsInPlay,
+        player->Position().x, player->Position().z, game->NumberOfZombiesKilled,
+        game->GetLevelManager()->GetTotalEnemy(),
+        player->GetComponent<TarnwickFPSRuntime::SystemModules::ObjectHealth>()->GetHealth(), game->CurrentGunIndex + 1,
+        int{GameManager::StorageCash});
+}
+
+} // namespace playtest
