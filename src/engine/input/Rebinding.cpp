@@ -5,7 +5,10 @@
 namespace engine {
 
 Rebinding::Rebinding(InputAction& action, int bindingIndex, std::string_view cancelPath)
-    : action(action), bindingIndex(action.Binding(bindingIndex).index), cancelControl(InputControl::Find(cancelPath)) {
+    : action(action),
+      bindingIndex(bindingIndex),
+      previousPath(action.Binding(bindingIndex).EffectivePath()),
+      cancelControl(InputControl::Find(cancelPath)) {
     Service<InputHub>().Divert(*this);
 }
 

@@ -21,6 +21,8 @@ public:
     bool IsWaiting() const { return waiting; }
     /// What the player pressed, once it has completed.
     std::optional<InputControl> SelectedControl() const { return selected; }
+    /// The path that the binding had when the wait began.
+    const std::string& PreviousPath() const { return previousPath; }
     /// Does nothing unless it is waiting.
     void Cancel();
 
@@ -31,6 +33,7 @@ private:
 
     Ref<InputAction> action;
     int bindingIndex;
+    std::string previousPath;
     std::optional<InputControl> cancelControl;
     std::optional<InputControl> selected;
     bool waiting = true;

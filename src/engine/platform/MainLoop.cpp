@@ -23,12 +23,13 @@ constexpr int FallbackFrameRate = 60;
 Seconds FrameInterval(const Window& window) {
     const int displayRate = window.DisplayResolution().refreshRate;
     const auto rate = static_cast<float>(displayRate > 0 ? displayRate : FallbackFrameRate);
-    if (window.IsSynced()) {
+    const auto target = static_cast<float>(Screen::TargetFrameRate());
+    const bool belowDisplay = target > 0.0f && target < 0.95f * rate;
+    if (window.IsSynced() && !belowDisplay) {
         // Some drivers accept vertical sync and then do not wait. This limit is too loose to fight one that does.
         return Seconds(0.9f / rate);
     }
-    const int target = Screen::TargetFrameRate();
-    return Seconds(1.0f / (target > 0 ? static_cast<float>(target) : rate));
+    return Seconds(1.0f / (target > 0.0f ? target : rate));
 }
 
 /// Measures frames, and sleeps away what is left of each.

@@ -58,8 +58,8 @@ public:
     /// Goes to `FullScreenWindow` or `Windowed`, unless the mode is of the wanted kind already.
     static void SetFullScreen(bool fullScreen);
 
-    /// The frames per second that the main loop keeps to without vertical sync. 60 by default; 0 or less leaves it to
-    /// the display's rate.
+    /// The frames per second that the main loop keeps to; vertical sync may hold it lower. 60 by default; 0 or less
+    /// leaves it to the display's rate.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 };

@@ -32,6 +32,15 @@ char32_t Decode(std::string_view text, std::size_t& offset) {
     return character;
 }
 
+void Append(std::string& text, char32_t code) {
+    const int trailing = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    const unsigned lead = trailing == 0 ? 0 : 0xFF80u >> trailing;
+    text += static_cast<char>(lead | code >> 6 * trailing);
+    for (int shift = 6 * (trailing - 1); shift >= 0; shift -= 6) {
+        text += static_cast<char>(0x80 | (code >> shift & 0x3F));
+    }
+}
+
 std::size_t Next(std::string_view text, std::size_t offset) {
     if (offset < text.size()) {
         Decode(text, offset);
