@@ -29,8 +29,10 @@ void RagdollHandler::OnStart() {
     // A bone that still follows the animation would ignore the push, so it is let go first.
     Action();
     RigidBody& bone = *rbs[Random().Range(0, static_cast<int>(rbs.size()))];
-    const Vec3 away = Normalized(bone.GetTransform().Position() - Utilities::PlayerTransform()->Position());
-    bone.AddForce(away * force, ForceMode::VelocityChange);
+    if (const Ref<Transform> player = Utilities::PlayerTransform()) {
+        const Vec3 away = Normalized(bone.GetTransform().Position() - player->Position());
+        bone.AddForce(away * force, ForceMode::VelocityChange);
+    }
 }
 
 void RagdollHandler::Action() {

@@ -14,7 +14,9 @@ constexpr float CirclingSpeed = -90.0f; ///< Degrees per second.
 } // namespace
 
 void Boss::OnStart() {
-    GameManager::GManager()->Boss = GetTransform();
+    if (const Ref<GameManager> game = GameManager::GManager()) {
+        game->Boss = GetTransform();
+    }
 }
 
 void LookTowardsBoss::Describe(TypeBuilder<LookTowardsBoss>& type) {
