@@ -4,6 +4,7 @@
 #include "characters/controllers/ControllerTypes.h"
 #include "characters/health/HealthTypes.h"
 #include "characters/pooling/PoolingTypes.h"
+#include "characters/rig/RigTypes.h"
 #include "characters/surfaces/SurfaceTypes.h"
 #include "game_events/GameEventTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterCharacterTypes() {
     RegisterHealthTypes();
     RegisterPoolingTypes();
     RegisterSurfaceTypes();
+    RegisterRigTypes();
 }
 
 } // namespace TarnwickFPSRuntime::SystemModules

@@ -1,0 +1,17 @@
+#include "characters/rig/BodyIK.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::SystemModules {
+
+void BodyIK::Describe(TypeBuilder<BodyIK>& type) {
+    type.Base<InverseKinematic>().Field("target", &BodyIK::target).Field("smoothTime", &BodyIK::smoothTime);
+    DescribeWeights(type);
+}
+
+void BodyIK::OnCalculateIK(int /*layerIndex*/) {
+    ikPosition = Lerp(ikPosition, target->Position(), smoothTime * Time::Delta());
+    GetAnimator()->LookAt(ikPosition, Weights());
+}
+
+} // namespace TarnwickFPSRuntime::SystemModules

@@ -1,0 +1,70 @@
+#include "characters/rig/RemoteBody.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::SystemModules {
+
+void RemoteBody::Describe(TypeBuilder<RemoteBody>& type) {
+    type.Base<BodyLocomotion>()
+        .Field("lookTarget", &RemoteBody::lookTarget)
+        .Field("angleTolerance", &RemoteBody::angleTolerance)
+        .Field("turnAxisParameter", &RemoteBody::turnAxisParameter)
+        .Field("rotateDuration", &RemoteBody::rotateDuration)
+        .Field("rotateCurve", &RemoteBody::rotateCurve);
+}
+
+void RemoteBody::OnStart() {
+    eulerAngles = controller->GetForwardDirection();
+}
+
+void RemoteBody::OnUpdate() {
+    BodyLocomotion::OnUpdate();
+    if (angleTolerance > 0.0f) {
+        TurnInPlace();
+    }
+}
+
+void RemoteBody::OnDisable() {
+    if (syncRotationCoroutine.Stop() && animator) {
+        animator->SetInt(turnAxisParameter, 0);
+    }
+}
+
+void RemoteBody::OnIkPass(int /*layer*/) {
+    if (lookTarget) {
+        animator->LookAt(lookTarget->Position(),
+                         {.overall = 1.0f, .body = 1.0f, .head = 1.0f, .eyes = 1.0f, .clamp = 0.0f});
+    }
+}
+
+void RemoteBody::TurnInPlace() {
+    Transform& body = GetTransform();
+    const bool moving = controller->IsMoving();
+    if (!moving && Angle(controller->GetForwardDirection(), eulerAngles) > angleTolerance) {
+        const float yaw = body.EulerAngles().y;
+        const int axis = std::exchange(yRotation, yaw) > yaw ? 1 : -1;
+        syncRotationCoroutine.Start(&RemoteBody::SyncRotation, axis, /*force*/ true);
+    } else if (syncRotationCoroutine.IsProcessing()) {
+        return;
+    } else if (moving) {
+        body.SetLocalRotation(Quat());
+    } else {
+        body.SetRotation(LookRotation(eulerAngles));
+    }
+}
+
+Routine RemoteBody::SyncRotation(int axis) {
+    Transform& body = GetTransform();
+    eulerAngles = controller->GetForwardDirection();
+    animator->SetInt(turnAxisParameter, axis);
+    for (float time = 0.0f; time < 1.0f;) {
+        const bool instant = rotateDuration <= 0.0f;
+        time = instant ? 1.0f : time + Time::Delta() / rotateDuration;
+        body.SetRotation(
+            Slerp(body.Rotation(), LookRotation(eulerAngles), instant ? 1.0f : rotateCurve.Evaluate(time)));
+        co_yield NextFrame();
+        animator->SetInt(turnAxisParameter, 0);
+    }
+}
+
+} // namespace TarnwickFPSRuntime::SystemModules

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TarnwickFPSRuntime::SystemModules {
+
+void RegisterRigTypes();
+
+} // namespace TarnwickFPSRuntime::SystemModules
