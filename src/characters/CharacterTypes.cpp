@@ -3,6 +3,7 @@
 #include "characters/cameras/CameraTypes.h"
 #include "characters/controllers/ControllerTypes.h"
 #include "characters/health/HealthTypes.h"
+#include "characters/legacy/LegacyTypes.h"
 #include "characters/pooling/PoolingTypes.h"
 #include "characters/rig/RigTypes.h"
 #include "characters/surfaces/SurfaceTypes.h"
@@ -14,6 +15,7 @@ void RegisterCharacterTypes() {
     Gravelhorn::Scripts::RegisterGameEventTypes();
     ControllerSystems::RegisterControllerTypes();
     CameraSystems::RegisterCameraTypes();
+    ControllerModules::RegisterLegacyTypes();
     RegisterHealthTypes();
     RegisterPoolingTypes();
     RegisterSurfaceTypes();

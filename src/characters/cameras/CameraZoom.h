@@ -52,8 +52,11 @@ protected:
             .Event("OnStopZoomCallback", &CameraZoom::OnStopZoomCallback);
     }
 
-    /// Names the component on which transitions run. It must be set before the first.
-    void SetZoomOwner(engine::Ref<engine::Component> owner) { changeFOVCoroutine.SetOwner(owner); }
+    /// Names the component on which transitions run. It must be set before the first, and stops a running one.
+    void SetZoomOwner(engine::Ref<engine::Component> owner) {
+        changeFOVCoroutine.Stop();
+        changeFOVCoroutine.SetOwner(owner);
+    }
     /// Answers a press or release of the zoom button, which is either held or toggles.
     void HandleZoomInput(const engine::InputContext& input, bool hold);
     /// Ends the zoom and any transition at once, without an event.

@@ -4,21 +4,6 @@ using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules::ControllerSystems {
 
-void Gait::Describe(TypeBuilder<Gait>& type) {
-    type.Field("defaultSpeed", &Gait::defaultSpeed)
-        .Field("runSpeed", &Gait::runSpeed)
-        .Field("sprintSpeed", &Gait::sprintSpeed)
-        .Field("crouchSpeed", &Gait::crouchSpeed)
-        .Field("zoomSpeed", &Gait::zoomSpeed)
-        .Field("crouchZoomSpeed", &Gait::crouchZoomSpeed)
-        .Field("backwardSpeedPercent", &Gait::backwardSpeedPercent)
-        .Field("sideSpeedPercent", &Gait::sideSpeedPercent)
-        .Field("accelerationDirection", &Gait::accelerationDirection)
-        .Field("runVelocityThreshold", &Gait::runVelocityThreshold)
-        .Field("sprintVelocityThreshold", &Gait::sprintVelocityThreshold)
-        .Field("accelerationCurve", &Gait::accelerationCurve);
-}
-
 bool Gait::AllowsDirection(Vec2 input) const {
     using enum AccelerationDirection;
     const auto is = [this](AccelerationDirection directions) { return accelerationDirection == directions; };

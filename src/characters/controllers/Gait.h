@@ -30,7 +30,7 @@ struct Gait {
         return static_cast<AccelerationDirection>(static_cast<int>(a) | static_cast<int>(b));
     }
 
-    static void Describe(engine::TypeBuilder<Gait>& type);
+    static void Describe(engine::TypeBuilder<Gait>& type) { DescribeAs(type, "defaultSpeed"); }
 
     DefaultSpeed defaultSpeed = DefaultSpeed::Run;
     float runSpeed = 7.5f;
@@ -52,6 +52,24 @@ struct Gait {
     float ShapeAcceleration(float smoothedSpeed, float speed) const;
     /// The state for a speed that `TargetSpeed` gave.
     ControllerState StateAt(float speed, const Stance& stance) const;
+
+protected:
+    /// The older controllers store the same fields, one of them under another name.
+    template <class T>
+    static void DescribeAs(engine::TypeBuilder<T>& type, const char* defaultSpeedName) {
+        type.Field(defaultSpeedName, &Gait::defaultSpeed)
+            .Field("runSpeed", &Gait::runSpeed)
+            .Field("sprintSpeed", &Gait::sprintSpeed)
+            .Field("crouchSpeed", &Gait::crouchSpeed)
+            .Field("zoomSpeed", &Gait::zoomSpeed)
+            .Field("crouchZoomSpeed", &Gait::crouchZoomSpeed)
+            .Field("backwardSpeedPercent", &Gait::backwardSpeedPercent)
+            .Field("sideSpeedPercent", &Gait::sideSpeedPercent)
+            .Field("accelerationDirection", &Gait::accelerationDirection)
+            .Field("runVelocityThreshold", &Gait::runVelocityThreshold)
+            .Field("sprintVelocityThreshold", &Gait::sprintVelocityThreshold)
+            .Field("accelerationCurve", &Gait::accelerationCurve);
+    }
 
 private:
     float AcceleratedSpeed() const { return defaultSpeed == DefaultSpeed::Run ? sprintSpeed : runSpeed; }

@@ -1,0 +1,76 @@
+#include "characters/legacy/FPCharacterController.h"
+
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::SystemModules::ControllerModules {
+
+void FPCharacterController::Describe(TypeBuilder<FPCharacterController>& type) {
+    type.Base<FPController>()
+        .Requires<CharacterBody>()
+        .Field("stickToGroundForce", &FPCharacterController::stickToGroundForce)
+        .Field("groundCheckRange", &FPCharacterController::groundCheckRange);
+}
+
+void FPCharacterController::SetEnabled(bool enabled) {
+    FPController::SetEnabled(enabled);
+    characterController->SetEnabled(enabled);
+}
+
+void FPCharacterController::SetLocomotionType(LocomotionType value) {
+    FPController::SetLocomotionType(value);
+    characterController->SetEnabled(value == LocomotionType::Movement);
+}
+
+void FPCharacterController::OnCreate() {
+    FPController::OnCreate();
+    characterController = GetComponent<CharacterBody>();
+}
+
+void FPCharacterController::OnStart() {
+    GetCameraControl()->Initialize(this);
+    FPController::OnStart();
+    finalGroundedCheckRange = groundCheckRange + characterController->Center().y;
+}
+
+void FPCharacterController::OnPhysicsStep() {
+    CheckGrounded();
+    CheckWallObstacle();
+    CheckRoofObstacle();
+}
+
+void FPCharacterController::OnCharacterHit(const Hit& hit) {
+    ControllerSystems::PushTouchedBody(hit, GetVelocity(), collisionFlags);
+}
+
+Vec3 FPCharacterController::Crown() const {
+    return GetTransform().Position() + Axis::Up * StandingHeight();
+}
+
+void FPCharacterController::UpdateMovement() {
+    FPController::UpdateMovement();
+    ApplyMovement(moveVector);
+}
+
+void FPCharacterController::CheckGrounded() {
+    const Ray down{GetTransform().Position() + characterController->Center(), -GetTransform().Up()};
+    groundHitInfo = Physics::CastSphere(down, GetGroundCheckRadius(), finalGroundedCheckRange, GetGroundCullingLayer());
+    isGrounded = static_cast<bool>(groundHitInfo);
+}
+
+void FPCharacterController::ApplyGravity() {
+    if (characterController->IsGrounded()) {
+        moveVector.y = -stickToGroundForce;
+    } else {
+        Fall();
+    }
+    JumpHandler();
+}
+
+void FPCharacterController::ApplyMovement(Vec3 velocity) {
+    collisionFlags = characterController->Move(velocity * Time::Delta());
+    RaiseMove();
+}
+
+} // namespace TarnwickFPSRuntime::SystemModules::ControllerModules

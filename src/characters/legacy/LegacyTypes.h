@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TarnwickFPSRuntime::SystemModules::ControllerModules {
+
+void RegisterLegacyTypes();
+
+} // namespace TarnwickFPSRuntime::SystemModules::ControllerModules

@@ -1,0 +1,82 @@
+#include "characters/legacy/WeaponSniperSightHandler.h"
+
+#include "characters/controllers/Transitions.h"
+#include "characters/legacy/FPCharacterController.h"
+#include "engine/rendering/Renderer.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::SystemModules {
+namespace {
+
+Ref<Material> SharedMaterialOf(Ref<SceneObject> object) {
+    const Ref<Renderer> renderer = object ? object->GetComponent<Renderer>() : nullptr;
+    return renderer ? renderer->SharedMaterial() : nullptr;
+}
+
+} // namespace
+
+void WeaponSniperSightHandler::Describe(TypeBuilder<WeaponSniperSightHandler>& type) {
+    type.Field("sightCamera", &WeaponSniperSightHandler::sightCamera)
+        .Field("renderTextureObj", &WeaponSniperSightHandler::renderTextureObj)
+        .Field("sightTextureObj", &WeaponSniperSightHandler::sightTextureObj)
+        .Field("durationUp", &WeaponSniperSightHandler::durationUp)
+        .Field("upCurve", &WeaponSniperSightHandler::upCurve)
+        .Field("durationDown", &WeaponSniperSightHandler::durationDown)
+        .Field("downCurve", &WeaponSniperSightHandler::downCurve)
+        .Method("SightEnabled", &WeaponSniperSightHandler::SightEnabled);
+}
+
+void WeaponSniperSightHandler::SightEnabled(bool active) {
+    sightCamera->GetObject().SetActive(active);
+    renderTextureObj->SetActive(active);
+    sightTextureObj->SetActive(active);
+}
+
+void WeaponSniperSightHandler::OnCreate() {
+    const auto controller = GetComponentInParent<ControllerModules::FPCharacterController>();
+    renderTextureMaterial = SharedMaterialOf(renderTextureObj);
+    if (controller && renderTextureMaterial && SharedMaterialOf(sightTextureObj)) {
+        cameraControl = controller->GetCameraControl();
+    }
+    if (cameraControl) {
+        cameraControl->OnStartZoomCallback.Add(this, [this] { Ease(true); });
+        cameraControl->OnStopZoomCallback.Add(this, [this] { Ease(false); });
+    }
+}
+
+void WeaponSniperSightHandler::OnEnable() {
+    if (cameraControl && cameraControl->IsZooming()) {
+        Ease(true);
+    }
+}
+
+void WeaponSniperSightHandler::OnDisable() {
+    if (cameraControl) {
+        SightEnabled(false);
+        sigthEaseInOutCoroutine.Stop();
+    }
+}
+
+Routine WeaponSniperSightHandler::SightEaseInOut(bool isZooming) {
+    if (isZooming) {
+        SightEnabled(true);
+    }
+    const float duration = isZooming ? durationUp : durationDown;
+    for (float time = 0.0f; time < 1.0f;) {
+        time = AdvanceTransition(time, duration);
+        const float share = duration > 0.0f ? (isZooming ? upCurve : downCurve).Evaluate(time) : 1.0f;
+        Color& color = renderTextureMaterial->color;
+        color = Lerp(color, isZooming ? Color::White : Color::Black, share);
+        co_yield NextFrame{};
+    }
+    if (!isZooming) {
+        SightEnabled(false);
+    }
+}
+
+void WeaponSniperSightHandler::Ease(bool isZooming) {
+    sigthEaseInOutCoroutine.Start(&WeaponSniperSightHandler::SightEaseInOut, isZooming, true);
+}
+
+} // namespace TarnwickFPSRuntime::SystemModules
