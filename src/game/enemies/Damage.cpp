@@ -111,7 +111,9 @@ void Damage::SetBodyPart(BodyParts part, float damageVal) {
 }
 
 void Damage::EnableWeaponUI() {
-    if (const Ref<GameManager> game = GameManager::GManager(); game && game->eventSystem) {
+    // The hit that earns a gun may also end the level, whose result has hidden the interface for good.
+    if (const Ref<GameManager> game = GameManager::GManager();
+        game && game->eventSystem && !game->GameplayIsCompleted) {
         game->eventSystem->EnableWeaponUI();
     }
 }

@@ -52,6 +52,16 @@ TEST_F(CombatFeedback, APopupRisesAndGoesAndIsWhiteWithoutColours) {
     EXPECT_FALSE(FindComponent<RewardHolder>());
 }
 
+TEST_F(CombatFeedback, AGunEarnedAsTheLevelEndsLeavesTheWeaponInterfaceHidden) {
+    int showings = 0;
+    GameManager::Hub().OnEnableWeaponUI.Add(&listener, [&] { ++showings; });
+    GameManager::CurrentXp.Set(GameManager::UpgradeXpCost - 1);
+    Kill(Place("Walker", {0, 0, 10}));
+    GameManager::Hub().GameplayCompleted(true);
+    Run(0.6f);
+    EXPECT_EQ(showings, 0);
+}
+
 TEST_F(CombatFeedback, ExperienceBuysGunsUpToTheLastEvenWithAKillingHit) {
     int upgrades = 0;
     bool weaponShown = true;
