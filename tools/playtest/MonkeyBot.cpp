@@ -34,7 +34,7 @@ Vec2 MonkeyBot::AnyPoint() {
 void MonkeyBot::Tap(const Controls& controls) {
     // In play, the pause button is nearly all there is; aiming at it every time would never finish a level.
     const std::vector<Ref<Widget>>& widgets = controls.Reachable();
-    const bool aims = !widgets.empty() && Chance(controls.Calling("GameManager.Pause") ? 0.05f : 0.7f);
+    const bool aims = !widgets.empty() && Chance(controls.Calling("GameManager.PauseTime") ? 0.05f : 0.7f);
     const std::optional<Vec2> point =
         aims ? Controls::PointOn(widgets[random.Range(0, static_cast<int>(widgets.size()))]) : AnyPoint();
     if (point) {
