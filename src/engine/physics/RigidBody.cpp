@@ -24,6 +24,7 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
         .Field("interpolate", &RigidBody::interpolate)
         .Field("constraints", &RigidBody::constraints)
         .Field("collisionDetection", &RigidBody::collisionDetection)
+        .Method("SetVelocity", &RigidBody::SetVelocity)
         .Method("SetKinematic", &RigidBody::SetKinematic)
         .Method("SetUseGravity", &RigidBody::SetUseGravity);
 }
