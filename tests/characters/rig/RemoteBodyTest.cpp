@@ -1,8 +1,9 @@
-#include "characters/controllers/PlayerController.h"
-#include "engine/animation/Animator.h"
+#include "characters/rig/remote/RemoteBodyIK.h"
+#include "engine/input/InputFeed.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::SystemModules;
 
 namespace {
 
@@ -41,6 +42,40 @@ TEST_F(RemoteBodyTest, AStandingBodyFollowsOnlyATurnBeyondItsTolerance) {
         Destroy(player);
         Step();
     }
+}
+
+TEST_F(RemoteBodyTest, TheOlderControllersBodyFeedsItsAnimatorItsDuplicateAndItsFeet) {
+    WriteAsset(
+        "Moves",
+        R"({ "$extends": "Range/Soldier/Controller", "parameters": { "IsGrounded": false, "IsCrouching": false } })");
+    const auto player = Spawn(R"({ "layer": "Player", "rotation": [0, 90, 0],
+        "components": { "CharacterBody": { "height": 1.8, "radius": 0.4, "center": [0, 0.98, 0] },
+            "FPCharacterController": { "cameraControl": { "$type": "FPCameraControl", "hinge": "@Hinge", "camera": "@Eye" } } },
+        "children": [
+            { "name": "Hinge", "position": [0, 1.65, 0], "children": [{ "name": "Eye", "components": { "Camera": {} } }] },
+            { "name": "Figure", "$extends": "Range/Soldier/Figure", "position": [0, -0.2, 0], "components": {
+                "Animator": { "controller": "Moves" }, "TarnwickFPSRuntime.RemoteBody": { "controller": "@^" },
+                "RemoteBodyIK": { "leftFoot": "@LeftFoot", "rightFoot": "@RightFoot" } } },
+            { "name": "Shadow", "components": { "Animator": { "controller": "Moves" }, "RemoteBodyDuplicator": { "target": "@Figure" } } } ] })");
+    const auto controller = player->GetComponent<ControllerModules::FPCharacterController>();
+    const auto shadow = Get<Animator>("Shadow");
+    Run(0.5f);
+    EXPECT_NEAR(Find("LeftFoot")->GetTransform().Position().y, 0.125f, 0.005f);
+    EXPECT_TRUE(shadow->GetBool("IsGrounded"));
+
+    InputFeed::Press(Key::W);
+    Run(1.0f);
+    const float speed = Get<RemoteBodyIK>("Figure")->GetHorizontalVelocity();
+    EXPECT_GT(speed, 1.0f);
+    EXPECT_THAT(shadow->GetFloat("Speed") / speed, testing::AllOf(testing::Gt(0.4f), testing::Lt(0.6f)));
+    EXPECT_EQ(shadow->GetFloat("Speed"), Get<Animator>("Figure")->GetFloat("Speed"));
+
+    controller->Crouch(true);
+    Run(0.5f);
+    EXPECT_TRUE(shadow->GetBool("IsCrouching"));
+    controller->SetEnabled(false);
+    Step();
+    EXPECT_EQ(shadow->GetFloat("Speed"), 0.0f);
 }
 
 } // namespace

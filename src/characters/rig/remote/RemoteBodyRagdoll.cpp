@@ -1,4 +1,4 @@
-#include "characters/rig/RemoteBodyRagdoll.h"
+#include "characters/rig/remote/RemoteBodyRagdoll.h"
 
 using namespace engine;
 

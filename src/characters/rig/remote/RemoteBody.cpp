@@ -1,4 +1,4 @@
-#include "characters/rig/RemoteBody.h"
+#include "characters/rig/remote/RemoteBody.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "characters/rig/BodyLocomotion.h"
+#include "characters/rig/remote/BodyLocomotion.h"
 
 using namespace engine;
 

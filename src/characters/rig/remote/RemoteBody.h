@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/rig/BodyLocomotion.h"
+#include "characters/rig/remote/BodyLocomotion.h"
 #include "core/routines/CoroutineObject.h"
 
 namespace TarnwickFPSRuntime::SystemModules {
