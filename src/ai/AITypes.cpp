@@ -1,5 +1,6 @@
 #include "ai/AITypes.h"
 
+#include "ai/controller/StateMachineTypes.h"
 #include "ai/tree/TreeTypes.h"
 #include "weapons/WeaponTypes.h"
 
@@ -8,6 +9,7 @@ namespace TarnwickFPSRuntime::AIModules {
 void RegisterAITypes() {
     WeaponModules::RegisterWeaponTypes();
     BehaviourTree::RegisterTreeTypes();
+    RegisterStateMachineTypes();
 }
 
 } // namespace TarnwickFPSRuntime::AIModules
