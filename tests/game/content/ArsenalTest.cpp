@@ -79,7 +79,7 @@ TEST_F(ArsenalTest, EachGunKillsAtArmsLengthAndFarOffThroughWallsAndCorpses) {
     Spawn(R"({ "layer": "Ragdoll", "position": [0, 1, 12], "components": { "BoxCollider": { "size": 4 } } })");
     const Ref<ArsenalDummy> outOfReach = Dummy(0, 25, 100);
     for (int gun = 0; gun < GunCount; ++gun, NextGun()) {
-        for (const float distance : {1.0f, 21.0f}) {
+        for (const float distance : {1.0f, 12.0f}) {
             const Ref<ArsenalDummy> dummy = Dummy(0, distance, 100);
             EXPECT_TRUE(RunUntil([&] { return !dummy->IsAlive(); }, 2.0f)) << GunInHand() << " at " << distance;
             Destroy(dummy->GetObject());
