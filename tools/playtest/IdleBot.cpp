@@ -1,6 +1,7 @@
 #include "playtest/IdleBot.h"
 
 #include "engine/services/StandInAds.h"
+#include "game/flow/GameManager.h"
 
 namespace playtest {
 
@@ -12,8 +13,8 @@ constexpr double SecondsBetweenPresses = 0.5;
 
 /// What leads on from each panel and tutorial, most wanted first.
 constexpr std::array WaysOn{
-    "GameManager.NotRevived", "Next.NextLevelButtonPressed",    "Restart.RetryGame",         "GameManager.ResumeTime",
-    "Grenade.GrenadePressed", "GameplayEvents.GameplayStarted", "GameManager.StartMovement",
+    "Next.NextLevelButtonPressed",    "Restart.RetryGame",         "GameManager.ResumeTime", "Grenade.GrenadePressed",
+    "GameplayEvents.GameplayStarted", "GameManager.StartMovement",
 };
 
 } // namespace
@@ -38,6 +39,10 @@ Ref<Widget> IdleBot::Choose(const Controls& controls) {
     }
     if (const Ref<Widget> preferred = Prefer(controls)) {
         return preferred;
+    }
+    if (const Ref<Widget> refusal = controls.Calling("GameManager.NotRevived")) {
+        const int level = Gravelhorn::Scripts::GameManager::LevelInfoTxt;
+        return std::exchange(givenUp, level) == level ? controls.Calling("GameManager.Revived") : refusal;
     }
     for (const char* method : WaysOn) {
         if (const Ref<Widget> button = controls.Calling(method)) {

@@ -5,7 +5,8 @@
 
 namespace playtest {
 
-/// Presses what it must to get on, and nothing else. It never steers.
+/// Presses what it must to get on, and nothing else: it gives a level up once, and takes the revive from then on. It
+/// never steers.
 class IdleBot : public Bot {
 public:
     void Act(const Controls& controls) override;
@@ -20,6 +21,7 @@ private:
 
     Finger finger{1};
     double nextPress = 0.0;
+    int givenUp = 0; ///< The number of the level that it gave up last.
 };
 
 } // namespace playtest
