@@ -1,0 +1,107 @@
+#include "ai/behaviours/Locomotion.h"
+
+#include "ai/controller/AIController.h"
+#include "ai/places/FindMap.h"
+#include "ai/places/WayPointMap.h"
+#include "core/utilities/Math.h"
+
+using namespace engine;
+using TarnwickFPSRuntime::CoreModules::Math::Distance2D;
+
+namespace TarnwickFPSRuntime::AIModules::Behaviour {
+
+void AIFollowBehaviour::Describe(TypeBuilder<AIFollowBehaviour>& type) {
+    type.Base<AIBehaviour>()
+        .With(AIBehaviourMenuAttribute("Follow", "Locomotion/Follow"))
+        .Field("targetSelection", &AIFollowBehaviour::targetSelection)
+        .Field("fieldOfView", &AIFollowBehaviour::fieldOfView)
+        .Field("targetBehaviour", &AIFollowBehaviour::targetBehaviour);
+}
+
+void AIFollowBehaviour::Update() {
+    if (const Ref<Transform> target = SelectTarget(fieldOfView, targetSelection)) {
+        owner->SetDestination(target->Position());
+    } else {
+        owner->SwitchBehaviour(targetBehaviour);
+    }
+}
+
+void AIPatrolBehaviour::Describe(TypeBuilder<AIPatrolBehaviour>& type) {
+    type.Base<AIBehaviour>()
+        .With(AIBehaviourMenuAttribute("Patrol", "Locomotion/Patrol"))
+        .Field("patrolType", &AIPatrolBehaviour::patrolType)
+        .Field("loadMap", &AIPatrolBehaviour::loadMap)
+        .Field("mapName", &AIPatrolBehaviour::mapName)
+        .Field("map", &AIPatrolBehaviour::map)
+        .Field("tolerance", &AIPatrolBehaviour::tolerance)
+        .Field("targetBehaviour", &AIPatrolBehaviour::targetBehaviour);
+}
+
+void AIPatrolBehaviour::OnInitialize() {
+    if (loadMap == LoadMap::Automatically) {
+        map = FindMap<WayPointMap>(mapName);
+    }
+}
+
+void AIPatrolBehaviour::Update() {
+    const int count = map ? map->GetPointCount() : 0;
+    if (count == 0) {
+        owner->SwitchBehaviour(targetBehaviour);
+        return;
+    }
+    currentIndex = std::min(currentIndex, count - 1); // The map may have shrunk.
+    const Ref<Transform> point = map->GetPoint(currentIndex);
+    if (point && Distance2D(owner->GetTransform().Position(), point->Position()) > tolerance) {
+        owner->SetDestination(point->Position());
+    } else {
+        ChooseNextPoint(count);
+    }
+}
+
+void AIPatrolBehaviour::ChooseNextPoint(int count) {
+    switch (patrolType) {
+    case PatrolType::Random: currentIndex = Random().Range(0, count); break;
+    case PatrolType::Sequential: currentIndex = (currentIndex + 1) % count; break;
+    case PatrolType::Finite:
+        if (currentIndex == count - 1) {
+            owner->SwitchBehaviour(targetBehaviour);
+        }
+        currentIndex = std::min(currentIndex + 1, count - 1);
+        break;
+    }
+}
+
+void AIRunAwayVisionBehaviour::Describe(TypeBuilder<AIRunAwayVisionBehaviour>& type) {
+    type.Base<AIBehaviour>()
+        .With(AIBehaviourMenuAttribute("Run Away", "Locomotion/Run Away"))
+        .Field("fieldOfView", &AIRunAwayVisionBehaviour::fieldOfView)
+        .Field("minDistance", &AIRunAwayVisionBehaviour::minDistance)
+        .Field("targetBehaviour", &AIRunAwayVisionBehaviour::targetBehaviour);
+}
+
+void AIRunAwayVisionBehaviour::OnEnable() {
+    if (fieldOfView &&
+        !fieldOfView->OnTargetsBecomeInvisible.Contains(this, &AIRunAwayVisionBehaviour::OnTargetsLost)) {
+        fieldOfView->OnTargetsBecomeInvisible.Add(this, &AIRunAwayVisionBehaviour::OnTargetsLost);
+    }
+}
+
+void AIRunAwayVisionBehaviour::Update() {
+    const Ref<Transform> threat = SelectTarget(fieldOfView, Vision::TargetSelection::Nearest);
+    const Vec3 position = owner->GetTransform().Position();
+    if (threat && Distance2D(position, threat->Position()) < minDistance) {
+        owner->SetDestination(position + (position - threat->Position()));
+    }
+}
+
+void AIRunAwayVisionBehaviour::OnDisable() {
+    if (fieldOfView) {
+        fieldOfView->OnTargetsBecomeInvisible.Remove(this, &AIRunAwayVisionBehaviour::OnTargetsLost);
+    }
+}
+
+void AIRunAwayVisionBehaviour::OnTargetsLost() {
+    owner->SwitchBehaviour(targetBehaviour);
+}
+
+} // namespace TarnwickFPSRuntime::AIModules::Behaviour

@@ -1,0 +1,57 @@
+#include "ai/body/AIWeaponHelper.h"
+
+#include "engine/physics/Contacts.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::AIModules {
+
+namespace {
+
+void SetLoose(Transform& weapon, bool loose) {
+    if (const Ref<Collider> collider = weapon.GetComponent<Collider>()) {
+        collider->SetEnabled(loose);
+    }
+    if (const Ref<RigidBody> body = weapon.GetComponent<RigidBody>()) {
+        body->SetKinematic(!loose);
+        body->SetUseGravity(loose);
+    }
+}
+
+} // namespace
+
+void AIWeaponHelper::Describe(TypeBuilder<AIWeaponHelper>& type) {
+    type.Field("weaponObjects", &AIWeaponHelper::weaponObjects)
+        .Method("ReleaseWeapon", &AIWeaponHelper::ReleaseWeapon)
+        .Method("ResetPosition", &AIWeaponHelper::ResetPosition);
+}
+
+void AIWeaponHelper::OnCreate() {
+    for (const Ref<Transform>& weapon : weaponObjects) {
+        if (weapon) {
+            mounts.push_back({weapon, weapon->Parent(), weapon->LocalPosition(), weapon->LocalRotation()});
+        }
+    }
+}
+
+void AIWeaponHelper::ReleaseWeapon() {
+    for (const Mount& mount : mounts) {
+        if (mount.IsShown()) {
+            mount.weapon->SetParent(nullptr);
+            SetLoose(*mount.weapon, true);
+        }
+    }
+}
+
+void AIWeaponHelper::ResetPosition() {
+    for (const Mount& mount : mounts) {
+        if (mount.IsShown()) {
+            SetLoose(*mount.weapon, false);
+            mount.weapon->SetParent(mount.parent);
+            mount.weapon->SetLocalPosition(mount.position);
+            mount.weapon->SetLocalRotation(mount.rotation);
+        }
+    }
+}
+
+} // namespace TarnwickFPSRuntime::AIModules

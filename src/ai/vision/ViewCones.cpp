@@ -1,0 +1,93 @@
+#include "ai/vision/ViewCones.h"
+
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace TarnwickFPSRuntime::AIModules::Vision {
+
+void ViewCone::Describe(TypeBuilder<ViewCone>& type) {
+    type.Base<FieldOfView>()
+        .Field("viewAngle", &ViewCone::viewAngle)
+        .Field("viewRadius", &ViewCone::viewRadius)
+        .Field("obstacleLayer", &ViewCone::obstacleLayer)
+        .Field("heightOffset", &ViewCone::heightOffset)
+        .Field("searchRate", &ViewCone::searchRate);
+}
+
+Vec3 ViewCone::GetOriginPosition() const {
+    return GetTransform().Position() + GetTransform().Up() * std::max(heightOffset, 0.0f);
+}
+
+Routine ViewCone::Search() {
+    const WaitSeconds pause{searchRate};
+    bool hadTargets = StartsWithTargets();
+    while (true) {
+        VisibleTargets.clear();
+        Look();
+        const bool hasTargets = !VisibleTargets.empty();
+        if (std::exchange(hadTargets, hasTargets) && !hasTargets) {
+            OnTargetsBecomeInvisible.Raise();
+        }
+        co_yield pause;
+    }
+}
+
+void ViewCone::Consider(Transform& target, Vec3 point) {
+    const Vec3 eye = GetOriginPosition();
+    if (Angle(GetTransform().Forward(), point - eye) < viewAngle / 2.0f &&
+        !Physics::CastLine(eye, point, obstacleLayer)) {
+        VisibleTargets.emplace_back(target);
+        OnTargetBecomeVisible.Raise(target);
+    }
+}
+
+void FixedFieldOfView::Describe(TypeBuilder<FixedFieldOfView>& type) {
+    type.Base<ViewCone>()
+        .Field("targetInitialization", &FixedFieldOfView::targetInitialization)
+        .Field("targets", &FixedFieldOfView::targets)
+        .Field("targetTag", &FixedFieldOfView::targetTag);
+}
+
+void FixedFieldOfView::OnCreate() {
+    if (targetInitialization == TargetInitialization::ByTag) {
+        targets.clear();
+        for (const Ref<SceneObject>& object : FindObjectsWithTag(targetTag)) {
+            targets.emplace_back(object->GetTransform());
+        }
+    }
+}
+
+void FixedFieldOfView::Look() {
+    for (const Ref<Transform>& target : targets) {
+        if (target) {
+            Consider(*target, target->Position());
+        }
+    }
+}
+
+void ProceduralFieldOfView::Describe(TypeBuilder<ProceduralFieldOfView>& type) {
+    type.Base<ViewCone>().Field("cullingLayer", &ProceduralFieldOfView::cullingLayer);
+}
+
+void ProceduralFieldOfView::Look() {
+    const int count = GatherNearby();
+    for (int i = 0; i < count; ++i) {
+        if (const Ref<Collider> collider = nearby[i]) {
+            Consider(collider->GetTransform(), collider->GetBounds().Center());
+        }
+    }
+}
+
+int ProceduralFieldOfView::GatherNearby() {
+    constexpr std::size_t FirstCapacity = 4;
+    while (true) {
+        const int count = Physics::OverlapSphereInto(nearby, GetOriginPosition(), GetViewRadius(), cullingLayer);
+        if (std::cmp_less(count, nearby.size())) {
+            return count;
+        }
+        nearby.resize(std::max(2 * nearby.size(), FirstCapacity));
+    }
+}
+
+} // namespace TarnwickFPSRuntime::AIModules::Vision
