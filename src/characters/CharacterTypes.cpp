@@ -3,6 +3,7 @@
 #include "characters/cameras/CameraTypes.h"
 #include "characters/controllers/ControllerTypes.h"
 #include "characters/health/HealthTypes.h"
+#include "characters/interaction/InteractionTypes.h"
 #include "characters/legacy/LegacyTypes.h"
 #include "characters/pooling/PoolingTypes.h"
 #include "characters/rig/RigTypes.h"
@@ -17,6 +18,7 @@ void RegisterCharacterTypes() {
     CameraSystems::RegisterCameraTypes();
     ControllerModules::RegisterLegacyTypes();
     RegisterHealthTypes();
+    RegisterInteractionTypes();
     RegisterPoolingTypes();
     RegisterSurfaceTypes();
     RegisterRigTypes();

@@ -39,6 +39,7 @@ void InteractiveObject::OnDisable() {
     if (inputAction) {
         inputAction->OnPerformed.Remove(this, &InteractiveObject::OnInputAction);
     }
+    Diactivate();
 }
 
 void InteractiveObject::Activate(Activator other) {
@@ -56,7 +57,7 @@ void InteractiveObject::Activate(Activator other) {
 }
 
 void InteractiveObject::Diactivate() {
-    if (isActive && activator) {
+    if (isActive) {
         activator = nullptr;
         isActive = false;
         coroutineObject.Stop();

@@ -24,7 +24,7 @@ public:
     engine::Event<> OnBecomeInactiveCallback;
     engine::Event<Activator, int> OnCalculateMessageCodeCallback;
 
-    // For the viewer: whether `other` is looking at it.
+    // For the viewer: whether `other` is looking at it. Disabling the object ends that too.
     bool IsActive() const { return isActive; }
     void Activate(Activator other);
     void Diactivate();

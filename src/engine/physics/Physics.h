@@ -11,6 +11,9 @@ namespace engine {
 
 /// Whether a query finds trigger colliders.
 enum class Triggers { Include, Ignore };
+inline EnumNames NamesOf(Triggers) {
+    return "Include Ignore";
+}
 
 /// Asks what is where, and sets what collides with what.
 ///

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TarnwickFPSRuntime::SystemModules {
+
+void RegisterInteractionTypes();
+
+} // namespace TarnwickFPSRuntime::SystemModules
