@@ -1,6 +1,7 @@
 #include "ai/AITypes.h"
 
 #include "ai/controller/StateMachineTypes.h"
+#include "ai/tasks/TaskTypes.h"
 #include "ai/tree/TreeTypes.h"
 #include "weapons/WeaponTypes.h"
 
@@ -9,6 +10,7 @@ namespace TarnwickFPSRuntime::AIModules {
 void RegisterAITypes() {
     WeaponModules::RegisterWeaponTypes();
     BehaviourTree::RegisterTreeTypes();
+    BehaviourTree::RegisterTaskTypes();
     RegisterStateMachineTypes();
 }
 

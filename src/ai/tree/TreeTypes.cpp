@@ -1,7 +1,5 @@
 #include "ai/tree/TreeTypes.h"
 
-#include "ai/tasks/UtilityNodes.h"
-#include "ai/tasks/VariableNodes.h"
 #include "ai/tree/BehaviourNode.h"
 #include "ai/tree/BehaviourTreeRunner.h"
 #include "ai/tree/Composites.h"
@@ -20,9 +18,6 @@ void RegisterTreeTypes() {
     RegisterTypes<RootNode, BehaviourNode, SelectorNode, RandomSelectorNode, SequencerNode, ParallelNode,
                   ParallelSelectorNode, ParallelCompleteNode, InverterNode, SucceederNode, RepeatNode,
                   RepeatUntilFailureNode, RepeatUntilSuccessNode>();
-    RegisterTypes<CompareNode, ConditionNode, SetBoolNode, SetVariableNode, RandomIndexNode, RandomRangeNode>();
-    RegisterTypes<WaitNode, DebugLogNode, FindTransformNode, FindTransformsNode, InstantiateNode,
-                  RandomInstantiateNode>();
 }
 
 } // namespace TarnwickFPSRuntime::AIModules::BehaviourTree

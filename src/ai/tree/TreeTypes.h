@@ -2,7 +2,7 @@
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
-/// The runner, the assets, the variables, and every node that does not act on an agent.
+/// The runner, the assets, the variables, and the nodes that steer other nodes.
 void RegisterTreeTypes();
 
 } // namespace TarnwickFPSRuntime::AIModules::BehaviourTree

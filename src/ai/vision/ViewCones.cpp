@@ -71,22 +71,10 @@ void ProceduralFieldOfView::Describe(TypeBuilder<ProceduralFieldOfView>& type) {
 }
 
 void ProceduralFieldOfView::Look() {
-    const int count = GatherNearby();
-    for (int i = 0; i < count; ++i) {
-        if (const Ref<Collider> collider = nearby[i]) {
+    for (const Ref<Collider>& collider : nearby.Gather(GetOriginPosition(), GetViewRadius(), cullingLayer)) {
+        if (collider) {
             Consider(collider->GetTransform(), collider->GetBounds().Center());
         }
-    }
-}
-
-int ProceduralFieldOfView::GatherNearby() {
-    constexpr std::size_t FirstCapacity = 4;
-    while (true) {
-        const int count = Physics::OverlapSphereInto(nearby, GetOriginPosition(), GetViewRadius(), cullingLayer);
-        if (std::cmp_less(count, nearby.size())) {
-            return count;
-        }
-        nearby.resize(std::max(2 * nearby.size(), FirstCapacity));
     }
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "ai/vision/FieldOfView.h"
+#include "ai/vision/NearbyColliders.h"
 #include "core/routines/CoroutineObject.h"
-
-namespace engine {
-class Collider;
-}
 
 namespace TarnwickFPSRuntime::AIModules::Vision {
 
@@ -97,12 +94,10 @@ public:
 private:
     void Look() override;
     bool StartsWithTargets() const override { return false; }
-    /// Fills `nearby`, which grows to hold them all, and says how many there are.
-    int GatherNearby();
 
     engine::LayerMask cullingLayer = engine::LayerMask().With(engine::Layers::Default); ///< Where targets are.
 
-    std::vector<engine::Ref<engine::Collider>> nearby;
+    NearbyColliders nearby;
 };
 
 } // namespace TarnwickFPSRuntime::AIModules::Vision
