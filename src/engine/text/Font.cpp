@@ -120,6 +120,10 @@ Font& Font::Default() {
     return *Service<DefaultFont>().font;
 }
 
+std::string_view Font::Bytes() const {
+    return face->bytes;
+}
+
 const Font::Glyph& Font::GlyphFor(char32_t character) {
     if (const auto known = glyphs.find(character); known != glyphs.end()) {
         return known->second;

@@ -35,6 +35,9 @@ public:
     /// "Fonts/Bold".
     static Font& Default();
 
+    /// The file that it was made from.
+    std::string_view Bytes() const;
+
     /// From one baseline to the next.
     float LineHeight() const { return lineHeight; }
     float CapitalHeight() const { return capitalHeight; }
