@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/rendering/Material.h"
+
 namespace engine {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
@@ -13,6 +15,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
         .Field("shadowBlur", &Graphic::shadowBlur)
         .Field("shadowColor", &Graphic::shadowColor)
         .Field("takesTouches", &Graphic::takesTouches)
+        .Field("material", &Graphic::material)
         .Method("SetColor", &Graphic::SetColor)
         .Method("SetAlpha", &Graphic::SetAlpha)
         .Method("SetTakesTouches", &Graphic::SetTakesTouches);
@@ -35,6 +38,15 @@ void Graphic::SetShadow(Vec2 offset, Color shade) {
 
 Color Graphic::ColorAt(float height) const {
     return color * Lerp(bottomColor, topColor, height);
+}
+
+Color Graphic::MaterialTint() const {
+    if (!material) {
+        return Color::White;
+    }
+    constexpr std::string_view Opacity = "_Opacity";
+    const float opacity = material->HasProperty(Opacity) ? Clamp01(material->GetFloat(Opacity)) : 1.0f;
+    return material->color * Color::White.WithAlpha(opacity);
 }
 
 void Graphic::Refresh(const Rect& rect, float pixelsPerUnit) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Material;
+
 /// Something that is seen: an `Image` or a `Text`. Its triangles are kept until its look, size or scale changes.
 class Graphic : public UiElement {
 public:
@@ -17,6 +19,9 @@ public:
     /// Whether it catches the touches inside its rectangle, even when clear. On for images, off for texts.
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool value) { takesTouches = value; }
+    /// None by default. Of a material, its colour tints the graphic and its float "_Opacity", if it has one, fades it.
+    Ref<Material> GetMaterial() const { return material; }
+    void SetMaterial(Ref<Material> value) { material = value; }
 
     /// Multiplies the colour of a shape, a picture or each line of text, from its top to its bottom.
     void SetGradient(Color top, Color bottom);
@@ -49,7 +54,9 @@ private:
 
     Graphic* AsGraphic() final { return this; }
     void Refresh(const Rect& rect, float pixelsPerUnit);
+    Color MaterialTint() const;
 
+    Ref<Material> material;
     UiMesh builtMesh;
     Rect builtRect;
     float builtScale = 0.0f;

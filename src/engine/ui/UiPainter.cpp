@@ -62,10 +62,11 @@ void UiPainter::Append(const ShownGraphic& shown) {
     }
     const FlatMap map = shown.state.DrawnMap(shown.graphic->GetTransform());
     const Vec2 texelSize = mesh.texture ? 1.0f / mesh.texture->Size() : Vec2();
+    const Color tint = shown.state.tint * shown.graphic->MaterialTint();
     corners.clear();
     for (const UiMesh::Vertex& vertex : mesh.vertices) {
-        corners.push_back({map(vertex.position), vertex.texel * texelSize, vertex.color * shown.state.tint, vertex.edge,
-                           vertex.softness});
+        corners.push_back(
+            {map(vertex.position), vertex.texel * texelSize, vertex.color * tint, vertex.edge, vertex.softness});
     }
     list.SetClip(shown.state.clip);
     list.AddTriangles(mesh.texture, corners, mesh.indices);
