@@ -51,8 +51,8 @@ void AdmobManager::Describe(TypeBuilder<AdmobManager>& type) {
         .Method("ShowAdmobRewardedAd", &AdmobManager::ShowAdmobRewardedAd)
         .Method("LoadAdmobAppOpenAd", &AdmobManager::LoadAdmobAppOpenAd)
         .Method("ShowAdmobAppOpenAd", &AdmobManager::ShowAdmobAppOpenAd)
-        .Method("MultiRewardedAdsOption1", &AdmobManager::SetRewardType)
-        .Method("MultiRewardedAdsOption2", &AdmobManager::SetRewardType);
+        .Method("MultiRewardedAdsOption1", &AdmobManager::MultiRewardedAdsOption1)
+        .Method("MultiRewardedAdsOption2", &AdmobManager::MultiRewardedAdsOption2);
 }
 
 void AdmobManager::OfferReward(RewardType type) {

@@ -65,8 +65,9 @@ public:
     void ShowAdmobRewardedAd();
 
     void PleaseRewardPlayer(RewardType type);
-    /// Described as "MultiRewardedAdsOption1" and "MultiRewardedAdsOption2", for the scene's controls.
-    void SetRewardType(RewardType type) { rewardType = type; }
+    // For a scene's controls, to choose the reward before they show the advertisement.
+    void MultiRewardedAdsOption1(RewardType type) { rewardType = type; }
+    void MultiRewardedAdsOption2(RewardType type) { rewardType = type; }
     /// Counts a level-complete panel; every fifth of a run brings the rate-us panel.
     void ApplyForRateUs();
 

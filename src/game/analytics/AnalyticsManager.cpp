@@ -10,6 +10,12 @@ void AnalyticsManager::Describe(TypeBuilder<AnalyticsManager>& type) {
     type.Field("_Key", &AnalyticsManager::_Key)
         .Field("_Key2", &AnalyticsManager::_Key2)
         .Field("_Key3", &AnalyticsManager::_Key3)
+        .Field("_Value", &AnalyticsManager::_Value)
+        .Field("_Value2", &AnalyticsManager::_Value2)
+        .Field("_Value3", &AnalyticsManager::_Value3)
+        .Field("LevelStartEvent", &AnalyticsManager::LevelStartEvent)
+        .Field("LevelFinishEvent", &AnalyticsManager::LevelFinishEvent)
+        .Field("LevelFailEvent", &AnalyticsManager::LevelFailEvent)
         .Field("contination", &AnalyticsManager::contination)
         .Method("LevelStartTracking", &AnalyticsManager::LevelStartTracking)
         .Method("LevelFinishTracking", &AnalyticsManager::LevelFinishTracking)
@@ -31,17 +37,24 @@ void AnalyticsManager::OnQuit() {
 
 void AnalyticsManager::LevelStartTracking() {
     IncrementInAttemptNo();
-    levelParameters[_Key] = GameManager::CurrentLevelNumber.Get();
+    NoteLevelNumber();
 }
 
 void AnalyticsManager::LevelFinishTracking(const std::string& resultValue) {
-    levelParameters[_Key] = GameManager::CurrentLevelNumber.Get();
-    levelParameters[_Key3] = resultValue;
+    NoteLevelNumber();
+    _Value3 = resultValue;
+    levelParameters[_Key3] = _Value3;
 }
 
 void AnalyticsManager::LevelFailTracking() {
-    levelParameters[_Key] = GameManager::CurrentLevelNumber.Get();
+    NoteLevelNumber();
+    _Value2 = _Value;
     levelParameters[_Key2] = _currentAttemptNo;
+}
+
+void AnalyticsManager::NoteLevelNumber() {
+    _Value = GameManager::CurrentLevelNumber;
+    levelParameters[_Key] = _Value;
 }
 
 void AnalyticsManager::IncrementInAttemptNo() {

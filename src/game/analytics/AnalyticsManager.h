@@ -12,11 +12,6 @@ class AnalyticsManager final : public engine::Component {
 public:
     using Parameters = std::map<std::string, std::variant<int, std::string>>;
 
-    // The events that the table is meant for.
-    static constexpr std::string_view LevelStartEvent = "level_start";
-    static constexpr std::string_view LevelFinishEvent = "level_finish";
-    static constexpr std::string_view LevelFailEvent = "level_fail";
-
     static void Describe(engine::TypeBuilder<AnalyticsManager>& type);
 
     static engine::Ref<AnalyticsManager> Instance() { return *instance; }
@@ -38,14 +33,22 @@ public:
 private:
     void OnCreate() override;
     void OnQuit() override;
+    void NoteLevelNumber();
     std::string AttemptKey() const;
 
     static inline engine::RunLong<engine::Ref<AnalyticsManager>> instance;
 
-    // The names of the parameters.
+    // The events that the table is meant for.
+    std::string LevelStartEvent = "level_start";
+    std::string LevelFinishEvent = "level_finish";
+    std::string LevelFailEvent = "level_fail";
+    // The parameters' names, and the values noted last.
     std::string _Key = "level_number";
+    int _Value = 1;
     std::string _Key2 = "level_count";
+    int _Value2 = 1;
     std::string _Key3 = "result";
+    std::string _Value3 = "win";
     std::string contination = "Level_Count of Level_Number"; ///< With the level's number, the key of its count.
 
     Parameters levelParameters;

@@ -57,9 +57,10 @@ void GrenadeTimer::Describe(TypeBuilder<GrenadeTimer>& type) {
 void GrenadeTimer::OnCreate() {
     _image = GetComponent<Image>();
     _button = GetComponent<Button>();
+    _oScreenButton = GetComponent<InputButton>();
     // It would throw at every touch, stock or no stock.
-    if (const Ref<InputButton> onScreenButton = GetComponent<InputButton>()) {
-        onScreenButton->SetEnabled(false);
+    if (_oScreenButton) {
+        _oScreenButton->SetEnabled(false);
     }
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 class Button;
 class Image;
+class InputButton;
 class Texture;
 } // namespace engine
 
@@ -63,6 +64,7 @@ private:
 
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::Button> _button;
+    engine::Ref<engine::InputButton> _oScreenButton; ///< Optional.
     engine::VirtualButton throwInput;
     float _lastTimeClicked = 0.0f;
     bool _isPressed = false; ///< A cooldown is running.

@@ -3,6 +3,7 @@
 #include "characters/health/ObjectHealth.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Utilities.h"
+#include "weapons/inventory/WeaponInventorySystem.h"
 
 namespace Gravelhorn::Scripts {
 
@@ -49,6 +50,7 @@ void PlayerCustomSettings::OnEnable() {
     PlayerEvents::OnIsDead.Add(this, &PlayerCustomSettings::IsDead);
     PlayerEvents::OnEnableTorch.Add(this, &PlayerCustomSettings::EnableTorch);
     PlayerEvents::OnDisableTorch.Add(this, &PlayerCustomSettings::DisableTorch);
+    weaponInventorySystem = GetComponent<TarnwickFPSRuntime::WeaponModules::WeaponInventorySystem>();
     CallLater("LoadWeapon", FirstLoadDelay);
 }
 
@@ -113,18 +115,19 @@ void PlayerCustomSettings::LoadNextWeapon() {
     }
 }
 
-std::string PlayerCustomSettings::GetWeaponKey() const {
+std::string PlayerCustomSettings::GetWeaponKey() {
     const int index = GameManager::GManager()->CurrentGunIndex;
-    const KeyIdStr* nearest = nullptr;
-    for (const KeyIdStr& entry : weaponKeyIds) {
-        if (entry.id <= index && (nearest == nullptr || entry.id > nearest->id)) {
-            nearest = &entry;
+    if (!keyIdDic.contains(index)) {
+        keyIdDic.clear();
+        for (const KeyIdStr& entry : weaponKeyIds) {
+            keyIdDic.emplace(entry.id, entry.key);
         }
     }
-    if (nearest == nullptr || nearest->id != index) {
+    if (!keyIdDic.contains(index)) {
         Log::Error("{}: weaponKeyIds has no entry for gun {}.", DebugName(), index);
     }
-    return nearest != nullptr ? nearest->key : "";
+    const auto above = keyIdDic.upper_bound(index);
+    return above == keyIdDic.begin() ? "" : std::prev(above)->second;
 }
 
 } // namespace Gravelhorn::Scripts

@@ -2,6 +2,11 @@
 
 #include "game_events/PlayerBridge.h"
 
+#include <map>
+
+namespace TarnwickFPSRuntime::WeaponModules {
+class WeaponInventorySystem;
+}
 namespace TarnwickFPSRuntime::SystemModules {
 class ObjectHealth;
 }
@@ -40,7 +45,7 @@ public:
     /// Moves on to the next gun for the rest of the level, unless this is the last of `maxItems`.
     void LoadNextWeapon();
     /// An index that the table lacks is an error, and gives the key of the nearest lower one; with none, it is empty.
-    std::string GetWeaponKey() const;
+    std::string GetWeaponKey();
 
 private:
     void OnEnable() override;
@@ -59,6 +64,9 @@ private:
     std::vector<KeyIdStr> weaponKeyIds;
     engine::Ref<TarnwickFPSRuntime::SystemModules::ObjectHealth> target;
     engine::Ref<engine::SceneObject> torch;
+
+    std::map<int, std::string> keyIdDic; ///< `weaponKeyIds` by id, made anew whenever an id is missing.
+    engine::Ref<TarnwickFPSRuntime::WeaponModules::WeaponInventorySystem> weaponInventorySystem;
 };
 
 } // namespace Gravelhorn::Scripts

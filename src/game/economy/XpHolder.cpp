@@ -19,6 +19,7 @@ void XpHolder::Describe(TypeBuilder<XpHolder>& type) {
 
 void XpHolder::OnEnable() {
     Listen(PlayerEvents::OnUpdateXp, &XpHolder::UpdateXp);
+    Listen(PlayerEvents::OnUpgradeWeapon, &XpHolder::PlayEffect);
 }
 
 void XpHolder::UpdateXp() {

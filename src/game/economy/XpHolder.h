@@ -15,6 +15,8 @@ public:
     static void Describe(engine::TypeBuilder<XpHolder>& type);
 
     void UpdateXp();
+    /// The bar has no effect of its own for a new gun.
+    void PlayEffect() {}
 
 private:
     void OnEnable() override;

@@ -24,6 +24,7 @@ int NextXpCost(const GameManager& game) {
 
 void Damage::Describe(TypeBuilder<Damage>& type) {
     type.Field("damage", &Damage::damage)
+        .Field("xp", &Damage::xp)
         .Field("xpMin", &Damage::xpMin)
         .Field("xpMax", &Damage::xpMax)
         .Field("bodyPart", &Damage::bodyPart)
@@ -34,6 +35,7 @@ void Damage::Describe(TypeBuilder<Damage>& type) {
 }
 
 void Damage::OnCreate() {
+    xp = xpMax;
     _enemyController = GetComponentInParent<EnemyController>();
     _rb = GetComponent<RigidBody>();
 }

@@ -20,6 +20,8 @@ class Damage final : public engine::Component,
                      public TarnwickFPSRuntime::SystemModules::IHealth,
                      public TarnwickFPSRuntime::CoreModules::ILivingTarget {
 public:
+    using BodyParts = Scripts::BodyParts;
+
     static void Describe(engine::TypeBuilder<Damage>& type);
 
     void TakeDamage(float amount, TarnwickFPSRuntime::SystemModules::DamageInfo damageInfo) override;
@@ -36,7 +38,7 @@ public:
     BodyParts BodyPart() const { return bodyPart; }
     void SetBodyPart(BodyParts part, float damageVal);
     /// What a hit pays before the combo multiplies it.
-    int XP() const { return xpMax; }
+    int XP() const { return xp; }
 
     void EnableWeaponUI();
     void DisableWeaponUI();
@@ -50,6 +52,7 @@ private:
     void PayXp();
 
     float damage = 10.0f; ///< Not applied: the weapon says how much a hit takes.
+    int xp = 10;          ///< Becomes `xpMax` as the receiver is created.
     int xpMin = 50;       ///< Popups show a random figure from this up to `xpMax`, whatever is paid.
     int xpMax = 500;
     BodyParts bodyPart = BodyParts::Other;

@@ -127,6 +127,7 @@ void EnemyController::Death() {
     GameManager& game = *GameManager::GManager();
     DestroyHealthBar();
     ++game.NumberOfZombiesKilled;
+    EnemyEvents::UpdateKilledText();
     collider->SetEnabled(false);
     AnnounceDeath();
     DropBody();
@@ -136,7 +137,6 @@ void EnemyController::Death() {
 }
 
 void EnemyController::AnnounceDeath() {
-    EnemyEvents::UpdateKilledText();
     PlayerEvents::EnemyIsDead();
     if (isBoss) {
         PlayerEvents::DisableLookTowardsBoss();

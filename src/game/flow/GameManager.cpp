@@ -105,11 +105,6 @@ void GameManager::OnCreate() {
     }
 }
 
-template <GameManager::ObjectRef GameManager::* object, bool shown>
-void GameManager::Show() {
-    Utilities::Show(this->*object, shown);
-}
-
 void GameManager::OnEnable() {
     using Events = GameplayEvents;
     using Self = GameManager;
@@ -122,29 +117,30 @@ void GameManager::OnEnable() {
     Listen(&Events::OnSetGameplayIsCompleted, &Self::SetGameplayIsCompleted);
     Listen(&Events::OnNextLevelButtonPressed, &Self::NextLevel);
     Listen(&Events::OnHomeButtonPressed, &Self::Home);
+    Listen(&Events::OnPlayButtonClicked, &Self::PlayGame);
     Listen(&Events::OnRetryButtonClicked, &Self::Retry);
     Listen(&Events::OnRestartButtonClicked, &Self::RestartLevel);
     Listen(&Events::OnPlayLevelCompleteConfetti, &Self::PlayLevelCompleteConfetti);
     Listen(PlayerEvents::OnEnableMoveX, &Self::EnableMoveX);
     Listen(PlayerEvents::OnDisableMoveX, &Self::DisableMoveX);
 
-    Listen(&Events::OnEnableLevel1Tutorial, &Self::Show<&Self::level1Tutorial, true>);
-    Listen(&Events::OnEnableLevel2Tutorial, &Self::Show<&Self::level2Tutorial, true>);
-    Listen(&Events::OnEnableLevel3Tutorial, &Self::Show<&Self::level3Tutorial, true>);
-    Listen(&Events::OnEnableLevel4Tutorial, &Self::Show<&Self::level4Tutorial, true>);
-    Listen(&Events::OnEnableLevel5Tutorial, &Self::Show<&Self::level5Tutorial, true>);
-    Listen(&Events::OnEnableLevel3InGameHelp, &Self::Show<&Self::level3InGameHelp, true>);
-    Listen(&Events::OnEnableSwipeToPlay, &Self::Show<&Self::swipeToPlay, true>);
-    Listen(&Events::OnEnableGrenadeButton, &Self::Show<&Self::grenadeButton, true>);
+    Listen(&Events::OnEnableLevel1Tutorial, &Self::EnableLevel1Tutorial);
+    Listen(&Events::OnEnableLevel2Tutorial, &Self::EnableLevel2Tutorial);
+    Listen(&Events::OnEnableLevel3Tutorial, &Self::EnableLevel3Tutorial);
+    Listen(&Events::OnEnableLevel4Tutorial, &Self::EnableLevel4Tutorial);
+    Listen(&Events::OnEnableLevel5Tutorial, &Self::EnableLevel5Tutorial);
+    Listen(&Events::OnEnableLevel3InGameHelp, &Self::EnableLevel3InGameHelp);
+    Listen(&Events::OnEnableSwipeToPlay, &Self::EnableSwipeToPlay);
+    Listen(&Events::OnEnableGrenadeButton, &Self::EnableGrenadeButton);
 
-    Listen(&Events::OnDisableLevel1Tutorial, &Self::Show<&Self::level1Tutorial, false>);
-    Listen(&Events::OnDisableLevel2Tutorial, &Self::Show<&Self::level2Tutorial, false>);
-    Listen(&Events::OnDisableLevel3Tutorial, &Self::Show<&Self::level3Tutorial, false>);
-    Listen(&Events::OnDisableLevel4Tutorial, &Self::Show<&Self::level4Tutorial, false>);
-    Listen(&Events::OnDisableLevel5Tutorial, &Self::Show<&Self::level5Tutorial, false>);
-    Listen(&Events::OnDisableLevel3InGameHelp, &Self::Show<&Self::level3InGameHelp, false>);
-    Listen(&Events::OnDisableSwipeToPlay, &Self::Show<&Self::swipeToPlay, false>);
-    Listen(&Events::OnDisableGrenadeButton, &Self::Show<&Self::grenadeButton, false>);
+    Listen(&Events::OnDisableLevel1Tutorial, &Self::DisableLevel1Tutorial);
+    Listen(&Events::OnDisableLevel2Tutorial, &Self::DisableLevel2Tutorial);
+    Listen(&Events::OnDisableLevel3Tutorial, &Self::DisableLevel3Tutorial);
+    Listen(&Events::OnDisableLevel4Tutorial, &Self::DisableLevel4Tutorial);
+    Listen(&Events::OnDisableLevel5Tutorial, &Self::DisableLevel5Tutorial);
+    Listen(&Events::OnDisableLevel3InGameHelp, &Self::DisableLevel3InGameHelp);
+    Listen(&Events::OnDisableSwipeToPlay, &Self::DisableSwipeToPlay);
+    Listen(&Events::OnDisableGrenadeButton, &Self::DisableGrenadeButton);
     Listen(&Events::OnDisableAllTutorials, &Self::DisableAllTutorials);
 }
 

@@ -3,6 +3,7 @@
 #include "game/flow/GameSettingsSo.h"
 #include "game/flow/HubListener.h"
 #include "game/flow/Saved.h"
+#include "game/flow/Utilities.h"
 #include "game_events/GameState.h"
 
 namespace engine {
@@ -125,6 +126,10 @@ public:
     void PrivacyPolicy();
     void DisableBossTutorial();
     void RAteUsYesBtn();
+    /// The play button only closes the menu, so there is nothing to do here.
+    void PlayGame() {}
+    /// The player's camera needs no setting up.
+    void InitCameraController() {}
 
     // After a win. However often they are asked for, a win pays once and leads on once.
     /// Pays for the kills.
@@ -165,9 +170,22 @@ private:
     void ResetGameManager();
     void PlayLevelCompleteConfetti();
     void DisableAllTutorials();
-    /// The handler of every hub event that only shows or hides one object.
-    template <ObjectRef GameManager::* object, bool shown>
-    void Show();
+    void EnableLevel1Tutorial() { Utilities::Show(level1Tutorial, true); }
+    void DisableLevel1Tutorial() { Utilities::Show(level1Tutorial, false); }
+    void EnableLevel2Tutorial() { Utilities::Show(level2Tutorial, true); }
+    void DisableLevel2Tutorial() { Utilities::Show(level2Tutorial, false); }
+    void EnableLevel3Tutorial() { Utilities::Show(level3Tutorial, true); }
+    void DisableLevel3Tutorial() { Utilities::Show(level3Tutorial, false); }
+    void EnableLevel4Tutorial() { Utilities::Show(level4Tutorial, true); }
+    void DisableLevel4Tutorial() { Utilities::Show(level4Tutorial, false); }
+    void EnableLevel5Tutorial() { Utilities::Show(level5Tutorial, true); }
+    void DisableLevel5Tutorial() { Utilities::Show(level5Tutorial, false); }
+    void EnableLevel3InGameHelp() { Utilities::Show(level3InGameHelp, true); }
+    void DisableLevel3InGameHelp() { Utilities::Show(level3InGameHelp, false); }
+    void EnableSwipeToPlay() { Utilities::Show(swipeToPlay, true); }
+    void DisableSwipeToPlay() { Utilities::Show(swipeToPlay, false); }
+    void EnableGrenadeButton() { Utilities::Show(grenadeButton, true); }
+    void DisableGrenadeButton() { Utilities::Show(grenadeButton, false); }
     engine::Routine EnableGrenadeLater(bool showImage);
 
     void CheckResults(bool win);
@@ -175,14 +193,20 @@ private:
     void Retry();
     void Home();
     void RestartLevel();
-    void LeaveForNextLevel(bool rewarded);
-    void Claim(int multiplier);
+    /// Starts `routine`, unless the next level has been asked for already.
+    void Leave(engine::Routine routine);
+    /// Trades the level-complete panel for the main menu, and loads the saved level.
+    void ReturnToMenu();
+    void PayForKills(int multiplier);
     int ChooseNextLevel();
     void SaveWin(int nextLevel);
     engine::Routine LevelCompleteRoutine();
     engine::Routine LevelFailedRoutine();
-    engine::Routine CompleteRewardCoroutine(int multiplier);
-    engine::Routine NextLevelCoroutine(bool rewarded);
+    engine::Routine CompleteRewardCoroutine();
+    engine::Routine CompleteMultipleRewardCoroutine();
+    engine::Routine NextLevelCoroutine();
+    /// Spares a player who has just watched one advertisement the interstitial.
+    engine::Routine NextLevelCoroutineRewarded();
 
     static inline engine::RunLong<engine::Ref<GameManager>> instance;
 

@@ -89,7 +89,9 @@ void GameManager::SaveWin(int nextLevel) {
 }
 
 void GameManager::CompleteReward() {
-    Claim(1);
+    if (std::exchange(rewardDue, false)) {
+        StartRoutine(CompleteRewardCoroutine());
+    }
 }
 
 void GameManager::CompleteMultipleReward() {
@@ -99,40 +101,54 @@ void GameManager::CompleteMultipleReward() {
 }
 
 void GameManager::CompleteMultipleRewardAfterAd() {
-    LeaveForNextLevel(true);
-    Claim(Multiply);
-}
-
-void GameManager::Claim(int multiplier) {
     if (std::exchange(rewardDue, false)) {
-        StartRoutine(CompleteRewardCoroutine(multiplier));
+        StartRoutine(CompleteMultipleRewardCoroutine());
     }
 }
 
-Routine GameManager::CompleteRewardCoroutine(int multiplier) {
+Routine GameManager::CompleteRewardCoroutine() {
     co_yield NextFrame{};
+    PayForKills(1);
+}
+
+Routine GameManager::CompleteMultipleRewardCoroutine() {
+    Leave(NextLevelCoroutineRewarded());
+    // The needle swings on, so it is read before the wait.
+    const int multiplier = Multiply;
+    co_yield NextFrame{};
+    PayForKills(multiplier);
+}
+
+void GameManager::PayForKills(int multiplier) {
     PlayerEvents::PlayDollarFx();
     AddToStorageCash(NumberOfZombiesKilled * multiplier * CashPerKill);
 }
 
 void GameManager::NextLevel() {
-    LeaveForNextLevel(false);
+    Leave(NextLevelCoroutine());
 }
 
-void GameManager::LeaveForNextLevel(bool rewarded) {
+void GameManager::Leave(Routine routine) {
     if (!leaving.IsRunning()) {
-        leaving = StartRoutine(NextLevelCoroutine(rewarded));
+        leaving = StartRoutine(std::move(routine));
     }
 }
 
-Routine GameManager::NextLevelCoroutine(bool rewarded) {
-    co_yield Utilities::GetWaitTime(NextLevelDelay);
+void GameManager::ReturnToMenu() {
     eventSystem->DisableLevelCompletePanel();
     eventSystem->EnableMainMenu();
     LoadGame();
+}
 
-    // A player who has just watched one advertisement is spared a second.
-    if (rewarded || !IsPastIntro()) {
+Routine GameManager::NextLevelCoroutineRewarded() {
+    co_yield Utilities::GetWaitTime(NextLevelDelay);
+    ReturnToMenu();
+}
+
+Routine GameManager::NextLevelCoroutine() {
+    co_yield Utilities::GetWaitTime(NextLevelDelay);
+    ReturnToMenu();
+    if (!IsPastIntro()) {
         co_return;
     }
     Log::Info("{} ISrEWARD", IsRewarded.Get());
@@ -212,9 +228,7 @@ void GameManager::RestartLevel() {
 
 void GameManager::RestartGame() {
     CurrentLevel.Set(levelManager->LastLoadedLevelData()->id);
-    eventSystem->DisableLevelCompletePanel();
-    eventSystem->EnableMainMenu();
-    LoadGame();
+    ReturnToMenu();
 }
 
 } // namespace Gravelhorn::Scripts

@@ -62,11 +62,15 @@ Routine EnvironmentManager::Serve(RoutineHandle earlier, int environmentId, Game
     if (earlier.IsRunning()) {
         co_yield earlier;
     }
-    if (_lastLoadedEnvironmentId == 0 || _lastLoadedEnvironmentId != environmentId) {
+    const bool wasInPlace = IsInPlace(environmentId);
+    if (!wasInPlace) {
         co_yield ChangeTo(environmentId);
     }
     if (callback) {
         callback(true);
+    }
+    if (!wasInPlace && IsInPlace(environmentId) && GameManager::GManager()->LogsEnabled()) {
+        Log::Info("Scene Loaded");
     }
 }
 
@@ -76,7 +80,7 @@ Routine EnvironmentManager::ChangeTo(int environmentId) {
         Log::Error("There is no environment {}.", environmentId);
         co_return;
     }
-    const EnvironmentStr& environment = eSo->Environments()[*index];
+    _currentEnvironment = eSo->Environments()[*index];
 
     _lastLoadedEnvironmentId = 0;
     for (const std::string& scene : Scenes::LoadedNames()) {
@@ -87,7 +91,8 @@ Routine EnvironmentManager::ChangeTo(int environmentId) {
     co_yield NextFrame{};
 
     // The scene loader logs what goes wrong.
-    const std::shared_ptr<SceneOperation> load = Scenes::LoadInBackground(environment.sceneName, LoadMode::Additive);
+    const std::shared_ptr<SceneOperation> load =
+        Scenes::LoadInBackground(_currentEnvironment.sceneName, LoadMode::Additive);
     if (!load) {
         co_return;
     }
@@ -97,11 +102,8 @@ Routine EnvironmentManager::ChangeTo(int environmentId) {
     }
 
     _lastLoadedEnvironmentId = environmentId;
-    ApplyLighting(environment);
-    PaintSky(environment.skyBoxColor);
-    if (GameManager::GManager()->LogsEnabled()) {
-        Log::Info("Scene Loaded");
-    }
+    ApplyLighting(_currentEnvironment);
+    PaintSky(_currentEnvironment.skyBoxColor);
 }
 
 void EnvironmentManager::PaintSky(Color color) {

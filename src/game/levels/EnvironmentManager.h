@@ -24,6 +24,7 @@ private:
     void OnStart() override { InIt(); }
 
     void InIt();
+    bool IsInPlace(int environmentId) const { return environmentId > 0 && environmentId == _lastLoadedEnvironmentId; }
     engine::Routine Serve(engine::RoutineHandle earlier, int environmentId, GameplayEvents::LoadedCallback callback);
     engine::Routine ChangeTo(int environmentId);
     void PaintSky(engine::Color color);
@@ -33,6 +34,7 @@ private:
     engine::Ref<engine::Camera> _camera; ///< If unset, the main one.
 
     std::string _gamePlaySceneName;
+    EnvironmentStr _currentEnvironment;
     int _lastLoadedEnvironmentId = 0; ///< 0 while none is in place.
     engine::RoutineHandle lastRequest;
 };

@@ -37,8 +37,9 @@ void LevelHandler::Init() {
     ReportProgress();
 }
 
-std::optional<Vec3> LevelHandler::GetDestination() const {
-    return destination ? std::optional(destination->Position()) : std::nullopt;
+std::optional<Vec3> LevelHandler::GetDestination() {
+    dPos = destination ? std::optional(destination->Position()) : std::nullopt;
+    return dPos;
 }
 
 bool LevelHandler::HasNext() const {

@@ -15,7 +15,7 @@ public:
 
     void Init();
     engine::Vec3 GetPlayerInitialPosition() const { return playerInitialTransform->Position(); }
-    std::optional<engine::Vec3> GetDestination() const;
+    std::optional<engine::Vec3> GetDestination();
 
     // Without a current stop point these answer false or 0, and do nothing.
     bool HasNext() const;
@@ -34,6 +34,7 @@ private:
     int _totalSpots = 0; ///< The enemies that fill the progress bar.
 
     int _visitedSpots = 0;
+    std::optional<engine::Vec3> dPos; ///< The destination answered last.
 };
 
 /// Switches a level's side walls, which come on as its load ends.

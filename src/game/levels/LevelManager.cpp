@@ -9,6 +9,7 @@
 #include "game/enemies/RagdollHandler.h"
 #include "game/enemies/ZombieSpawner.h"
 #include "game/feedback/TextEffectsHandler.h"
+#include "game/feedback/TimeController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Loading.h"
 #include "game/flow/Utilities.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr float StepPause = 0.1f;    ///< Seconds between the steps of a load, in which the scene settles.
 constexpr float PlayerPause = 0.04f; ///< Seconds for the player to wake up.
-constexpr int OrdinaryZombies = 1;
 constexpr int FirstGunXpCost = 1500;
 constexpr int LaterGunXpCost = 3000;
 
@@ -112,6 +112,13 @@ GameplayEvents::Icon IconOf(int environmentId) {
     return *answer;
 }
 
+void ShowEnvironmentIcons(const GameplayEvents& hub, int environmentId) {
+    const GameplayEvents::Icon current = IconOf(environmentId);
+    const GameplayEvents::Icon next = IconOf(GameManager::NextEnvironmentId);
+    hub.SetCurrentEnvironmentIcon(current);
+    hub.SetNextEnvironmentIcon(next);
+}
+
 } // namespace
 
 void LevelManager::Describe(TypeBuilder<LevelManager>& type) {
@@ -138,7 +145,9 @@ Routine LevelManager::LoadLevelRoutine(int levelId) {
     const Ref<GameplayEvents> hub = game->eventSystem;
     const Ref<Transform> player = Utilities::PlayerTransform();
 
-    game->ResumeTime(); // The waits below would never end in a paused game.
+    // The waits below would never end in a paused game, and the hub's pause stops the physics step too.
+    game->ResumeTime();
+    TimeController::SetTime(1.0f);
     hub->EnableLoadingPanel();
     game->FirstRun = true;
     ShowTutorial(*hub);
@@ -165,8 +174,7 @@ Routine LevelManager::LoadLevelRoutine(int levelId) {
     co_yield Utilities::GetWaitTime(PlayerPause);
 
     ResetPlayer(environmentId);
-    hub->SetCurrentEnvironmentIcon(IconOf(environmentId));
-    hub->SetNextEnvironmentIcon(IconOf(GameManager::NextEnvironmentId));
+    ShowEnvironmentIcons(*hub, environmentId);
     co_yield WaitUntil{[] { return *Loading::LoadingComplete; }};
 
     hub->UpdateLevelInfo(GameManager::LevelInfoTxt);
@@ -213,7 +221,7 @@ void LevelManager::GameplayStarted() {
     PlayerEvents::EnableMoveX();
     GameManager::Hub().EnableWeaponUI();
     TextEffectsHandler::CanSpawn = true;
-    EnemyEvents::ActivateAI(OrdinaryZombies);
+    EnemyEvents::ActivateAI(EnemyController::OrdinaryId);
     PlayerEvents::ActivateAutoFire();
 
     if (const Ref<GameAnalyticsManager> analytics = GameAnalyticsManager::Instance()) {

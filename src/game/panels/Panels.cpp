@@ -81,9 +81,9 @@ void Multiplier::Describe(TypeBuilder<Multiplier>& type) {
 }
 
 void Multiplier::OnUpdate() {
-    const float angle = GetTransform().EulerAngles().z;
+    x = GetTransform().EulerAngles().z;
     for (const Sector& sector : Dial) {
-        if (sector.from < angle && angle < sector.to) {
+        if (sector.from < x && x < sector.to) {
             const int kills = GameManager::GManager()->NumberOfZombiesKilled;
             GameManager::Multiply.Set(sector.multiplier);
             CashText->SetText(fmt::format("{}K", kills * GameManager::CashPerKill * sector.multiplier));
@@ -106,9 +106,7 @@ void ReviveTimer::OnEnable() {
 void ReviveTimer::OnUpdate() {
     currentLerpTime += Time::UnscaledDelta();
     ShowTimeLeft();
-    if (GameManager::GManager()->LogsEnabled()) {
-        Log::Info("Revive countdown: fill {} after {} s", Heart->FillAmount(), currentLerpTime);
-    }
+    Log::Info("Revive countdown: fill {} after {} s", Heart->FillAmount(), currentLerpTime);
 }
 
 void ReviveTimer::ShowTimeLeft() {
@@ -143,7 +141,7 @@ void InGameLoading::Play(int id) {
 
 void InGameLoading::Show(bool shown) {
     image->SetEnabled(shown);
-    animator->SetInt("AnimationId", _currentId);
+    animator->SetInt(AnimationId, _currentId);
 }
 
 } // namespace Gravelhorn::Scripts

@@ -50,6 +50,7 @@ private:
     void OnUpdate() override;
 
     engine::Ref<engine::Text> CashText; ///< Shows what the claim would pay.
+    float x = 0.0f;                     ///< The needle's angle, 0 to 360 degrees.
 };
 
 /// The revive panel's five-second countdown, in real time. At its end only a retry is left.
@@ -84,6 +85,8 @@ private:
     void OnEnable() override;
     void Play(int id);
     void Show(bool shown);
+
+    static constexpr std::string_view AnimationId = "AnimationId";
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Image> image; ///< If unset, the first on this object or below it.

@@ -78,7 +78,8 @@ Routine FpsCounter::Count() {
         const double start = Time::PreciseUnscaledNow();
         co_yield WaitSeconds{1.0f};
         const auto frames = static_cast<double>(Time::FrameCount() - firstFrame);
-        text->SetText(fmt::format("FPS: {}", std::lround(frames / (Time::PreciseUnscaledNow() - start))));
+        _fps = fmt::format("FPS: {}", std::lround(frames / (Time::PreciseUnscaledNow() - start)));
+        text->SetText(_fps);
     }
 }
 

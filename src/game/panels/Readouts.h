@@ -67,6 +67,7 @@ private:
 
     engine::Ref<engine::Text> text;
     float Frequency = 0.0f; ///< Without effect.
+    std::string _fps;       ///< The last text.
 };
 
 } // namespace Gravelhorn::Scripts

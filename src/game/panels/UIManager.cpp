@@ -11,22 +11,15 @@ namespace Gravelhorn::Scripts {
 
 using namespace engine;
 
-template <UIManager::ObjectRef UIManager::* object, bool shown>
-void UIManager::Show() {
-    Utilities::Show(this->*object, shown);
-}
+namespace {
 
-template <Ref<Image> UIManager::* image>
-void UIManager::SetIcon(GameplayEvents::Icon icon) {
-    if (this->*image) {
-        (this->*image)->SetPicture(icon);
+void SetIcon(Ref<Image> image, GameplayEvents::Icon icon) {
+    if (image) {
+        image->SetPicture(icon);
     }
 }
 
-template <Ref<UiRect> UIManager::* place>
-void UIManager::MoveClickingHandTo() {
-    clickingHand->GetComponent<UiRect>()->SetAnchoredPosition((this->*place)->AnchoredPosition());
-}
+} // namespace
 
 void UIManager::Describe(TypeBuilder<UIManager>& type) {
     using Self = UIManager;
@@ -48,36 +41,54 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
         .Field("floatingCanvas", &Self::floatingCanvas)
         .Field("numberOfKilledZombies", &Self::numberOfKilledZombies);
     type.Method("DisableAllPanels", &Self::DisableAllPanels)
-        .Method("EnableClickingHand", &Self::Show<&Self::clickingHand, true>)
-        .Method("DisableClickingHand", &Self::Show<&Self::clickingHand, false>)
-        .Method("EnableDraggingHand", &Self::Show<&Self::draggingHand, true>)
-        .Method("DisableDraggingHand", &Self::Show<&Self::draggingHand, false>)
-        .Method("EnableLevelProgress", &Self::Show<&Self::levelProgress, true>)
-        .Method("DisableLevelProgress", &Self::Show<&Self::levelProgress, false>)
-        .Method("ClickingHandToBattleButton", &Self::MoveClickingHandTo<&Self::battleButtonPos>)
-        .Method("ClickingHandToAgentTowerButton", &Self::MoveClickingHandTo<&Self::agentTowerButtonPos>)
-        .Method("ClickingHandToDinoTowerButton", &Self::MoveClickingHandTo<&Self::dinoTowerButtonPos>);
+        .Method("EnableClickingHand", &Self::EnableClickingHand)
+        .Method("DisableClickingHand", &Self::DisableClickingHand)
+        .Method("EnableDraggingHand", &Self::EnableDraggingHand)
+        .Method("DisableDraggingHand", &Self::DisableDraggingHand)
+        .Method("EnableLevelProgress", &Self::EnableLevelProgress)
+        .Method("DisableLevelProgress", &Self::DisableLevelProgress)
+        .Method("ClickingHandToBattleButton", &Self::ClickingHandToBattleButton)
+        .Method("ClickingHandToAgentTowerButton", &Self::ClickingHandToAgentTowerButton)
+        .Method("ClickingHandToDinoTowerButton", &Self::ClickingHandToDinoTowerButton);
 }
 
 void UIManager::OnEnable() {
     using Events = GameplayEvents;
     using Self = UIManager;
 
-    Listen(&Events::OnEnableMainMenuPanel, &Self::Show<&Self::mainPanel, true>);
-    Listen(&Events::OnDisableMainMenuPanel, &Self::Show<&Self::mainPanel, false>);
+    Listen(&Events::OnEnableMainMenuPanel, &Self::EnableMainPanel);
+    Listen(&Events::OnDisableMainMenuPanel, &Self::DisableMainPanel);
     Listen(&Events::OnEnableLevelCompletePanel, &Self::EnableLevelCompletePanel);
-    Listen(&Events::OnDisableLevelCompletePanel, &Self::Show<&Self::levelCompletePanel, false>);
-    Listen(&Events::OnEnableLevelFailedPanel, &Self::Show<&Self::levelFailedPanel, true>);
-    Listen(&Events::OnDisableLevelFailedPanel, &Self::Show<&Self::levelFailedPanel, false>);
-    Listen(&Events::OnEnableLoadingPanel, &Self::Show<&Self::loadingPanel, true>);
-    Listen(&Events::OnDisableLoadingPanel, &Self::Show<&Self::loadingPanel, false>);
-    Listen(&Events::OnEnableTutorial, &Self::Show<&Self::tutorial, true>);
-    Listen(&Events::OnDisableTutorial, &Self::Show<&Self::tutorial, false>);
-    Listen(&Events::OnEnableBossTutorial, &Self::Show<&Self::bossTutorial, true>);
-    Listen(&Events::OnDisableBossTutorial, &Self::Show<&Self::bossTutorial, false>);
-    Listen(&Events::OnSetCurrentEnvironmentIcon, &Self::SetIcon<&Self::currentEnvironmentIcon>);
-    Listen(&Events::OnSetNextEnvironmentIcon, &Self::SetIcon<&Self::nextEnvironmentIcon>);
+    Listen(&Events::OnDisableLevelCompletePanel, &Self::DisableLevelCompletePanel);
+    Listen(&Events::OnEnableLevelFailedPanel, &Self::EnableLevelFailedPanel);
+    Listen(&Events::OnDisableLevelFailedPanel, &Self::DisableLevelFailedPanel);
+    Listen(&Events::OnEnableLoadingPanel, &Self::EnableLoadingPanel);
+    Listen(&Events::OnDisableLoadingPanel, &Self::DisableLoadingPanel);
+    Listen(&Events::OnEnableTutorial, &Self::EnableTutorial);
+    Listen(&Events::OnDisableTutorial, &Self::DisableTutorial);
+    Listen(&Events::OnEnableBossTutorial, &Self::EnableBossTutorial);
+    Listen(&Events::OnDisableBossTutorial, &Self::DisableBossTutorial);
+    Listen(&Events::OnSetCurrentEnvironmentIcon, &Self::SetCurrentEnvironmentIcon);
+    Listen(&Events::OnSetNextEnvironmentIcon, &Self::SetNextEnvironmentIcon);
     Listen(&Events::OnMakeFloatingCanvasChild, &Self::SetFloatingCanvasAsParent);
+}
+
+void UIManager::OnStart() {
+    if (clickingHand) {
+        _rt = clickingHand->GetComponent<UiRect>();
+    }
+}
+
+void UIManager::MoveClickingHandTo(const UiRect& place) {
+    _rt->SetAnchoredPosition(place.AnchoredPosition());
+}
+
+void UIManager::SetCurrentEnvironmentIcon(GameplayEvents::Icon icon) {
+    SetIcon(currentEnvironmentIcon, icon);
+}
+
+void UIManager::SetNextEnvironmentIcon(GameplayEvents::Icon icon) {
+    SetIcon(nextEnvironmentIcon, icon);
 }
 
 void UIManager::DisableAllPanels() {

@@ -16,11 +16,11 @@ void Rotator::OnUpdate() {
 }
 
 void Rotator_::Describe(TypeBuilder<Rotator_>& type) {
-    type.Field("speed", &Rotator_::speed);
+    type.Field("trans", &Rotator_::trans).Field("speed", &Rotator_::speed);
 }
 
 void Rotator_::OnUpdate() {
-    GetTransform().Rotate(Axis::Forward * speed);
+    trans->Rotate(Axis::Forward * speed);
 }
 
 void LeanPopIn::Describe(TypeBuilder<LeanPopIn>& type) {

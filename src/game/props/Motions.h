@@ -25,9 +25,11 @@ public:
     static void Describe(engine::TypeBuilder<Rotator_>& type);
 
 private:
+    void OnStart() override { trans = GetTransform(); }
     void OnUpdate() override;
 
-    float speed = 0.0f; ///< Degrees per frame.
+    engine::Ref<engine::Transform> trans; ///< Its own, from its first frame on.
+    float speed = 0.0f;                   ///< Degrees per frame.
 };
 
 /// Makes its object spring up from nothing each time that it is enabled.

@@ -35,6 +35,7 @@ void Trap::OnTriggerStay(Collider& other) {
 void Spikes::Describe(TypeBuilder<Spikes>& type) {
     type.Base<Trap>()
         .Field("spikes", &Spikes::spikes)
+        .Field("col", &Spikes::col)
         .Field("spikesY", &Spikes::spikesY)
         .Method("Reset", &Spikes::Reset);
 }
@@ -60,7 +61,7 @@ void Spikes::Reset() {
 }
 
 void Fan::Describe(TypeBuilder<Fan>& type) {
-    type.Base<Trap>().Field("fan", &Fan::fan).Field("fanSpeed", &Fan::fanSpeed);
+    type.Base<Trap>().Field("fan", &Fan::fan).Field("_collider", &Fan::_collider).Field("fanSpeed", &Fan::fanSpeed);
 }
 
 void Fan::OnUpdate() {

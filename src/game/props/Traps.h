@@ -49,7 +49,8 @@ private:
     void OnStart() override { Reset(); }
 
     engine::Ref<engine::Transform> spikes;
-    float spikesY = 0.25f; ///< The local height of the raised blades.
+    engine::Ref<engine::Collider> col; ///< Without effect: any trigger on its object strikes.
+    float spikesY = 0.25f;             ///< The local height of the raised blades.
 };
 
 /// Blades that spin about their forward axis.
@@ -63,7 +64,8 @@ private:
     void OnUpdate() override;
 
     engine::Ref<engine::Transform> fan;
-    float fanSpeed = 1500.0f; ///< Degrees per second.
+    engine::Ref<engine::Collider> _collider; ///< Without effect: any trigger on its object strikes.
+    float fanSpeed = 1500.0f;                ///< Degrees per second.
 };
 
 } // namespace Gravelhorn::Scripts
