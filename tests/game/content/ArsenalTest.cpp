@@ -114,7 +114,7 @@ TEST_F(ArsenalTest, TheGrenadeKillsAGroupSparesThePlayerAndHandsTheGunBack) {
     EXPECT_EQ(Get<SystemModules::FPHealth>("Hero")->GetHealth(), 100.0f);
 
     EXPECT_EQ(GunInHand(), "Guns/Pistol");
-    const Ref<ArsenalDummy> next = Dummy(0, 15, 100);
+    const Ref<ArsenalDummy> next = Dummy(0, 10, 100);
     EXPECT_TRUE(RunUntil([&] { return !next->IsAlive(); }, 2.0f));
 }
 

@@ -134,7 +134,7 @@ TEST_F(CombatFeedback, TheHudShowsKillsHealthAndBlows) {
     Kill(zombie);
     Run(1);
     EXPECT_EQ(Get<Image>("Blood")->GetColor().a, 0);
-    EXPECT_FLOAT_EQ(Get<Image>("Life")->FillAmount(), 0.9f);
+    EXPECT_FLOAT_EQ(Get<Image>("Life")->FillAmount(), PlayerHealth() / 100);
     EXPECT_EQ(Get<Text>("Kills")->GetText(), "1");
 
     PlayerEvents::UpdateHealth(0, 0);

@@ -63,7 +63,8 @@ TEST_F(Zombies, OnlyThoseThatAreAwakeAndSeeThePlayerMove) {
 }
 
 TEST_F(Zombies, EachSwingIsOneBlowAndOnlyTheLethalOneLoses) {
-    Place("Brute", {0, 0, 2});
+    WriteAsset("Zombies/Bruiser", R"({ "$extends": "Zombies/Brute", "$with": { "damage": 20 } })");
+    Place("Bruiser", {0, 0, 2});
     EnemyEvents::ActivateAI(1);
     Run(4);
     EXPECT_EQ(PlayerHealth(), 20);

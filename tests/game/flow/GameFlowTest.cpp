@@ -64,6 +64,7 @@ constexpr std::string_view GameplayScene = R"({ "objects": [
       { "name": "Gun", "components": { "WeaponStandardReloadSystem": { "maxAmmoCount": 10 } } } ] },
   { "name": "Hud", "components": { "Canvas": {} }, "children": [
     { "name": "Weapon UI", "active": false },
+    { "name": "Rounds", "components": { "Image": {}, "AmmoCountSlider": { "ammoSystem": "@Gun", "fillImage": "@." } } },
     { "name": "Level", "components": { "Text": {}, "LevelInfo": { "currentLevelTxt": "@." } } },
     { "name": "Cash", "components": { "Text": {}, "CoinsInfo": { "coinsText": "@." } } },
     { "name": "Grenade", "active": false, "components": { "UiRect": { "size": 100 }, "Image": {},

@@ -22,19 +22,17 @@ protected:
 TEST_F(GameInterface, BarsShowTheirShareAndAreEmptyWithoutATotal) {
     Launch();
     Spawn(R"({ "name": "Bars", "children": [
-      { "name": "Rounds", "components": { "Image": {}, "WeaponStandardReloadSystem": { "maxAmmoCount": 30 },
-        "AmmoCountSlider": { "ammoSystem": "@.", "fillImage": "@." } } },
       { "name": "Rank", "components": { "Text": {} } },
       { "name": "Xp", "components": { "Image": {}, "XpHolder": { "xpText": "@Rank", "fillImage": "@." } } } ] })");
     Step();
-    Get<AmmoSystem>("Rounds")->SetAmmoCount(6);
+    Get<AmmoSystem>("Gun")->SetAmmoCount(2);
     GameManager::CurrentXp.Set(500);
     PlayerEvents::UpdateXp();
     Step();
     EXPECT_FLOAT_EQ(FillOf("Rounds"), 0.2f);
     EXPECT_FLOAT_EQ(FillOf("Xp"), 1.0f / 3.0f);
 
-    Get<AmmoSystem>("Rounds")->SetMaxAmmoCount(0);
+    Get<AmmoSystem>("Gun")->SetMaxAmmoCount(0);
     GameManager::UpgradeXpCost.Set(0);
     PlayerEvents::UpdateXp();
     Step();
