@@ -44,8 +44,8 @@ protected:
         const auto made = object->GetComponent<InteractiveTimeline>();
         made->OnBecomeActiveCallback.Add(
             made.Get(), [=, this](Ref<Transform>, int code) { heard += fmt::format("+{}{} ", name, code); });
-        made->OnBecomeInactiveCallback.Add(made.Get(), [=, this] { heard += "-" + name + " "; });
-        made->OnExecutedCallback.Add(made.Get(), [=, this] { heard += "!" + name + " "; });
+        made->OnBecomeInactiveCallback.Add(&ear, [=, this] { heard += "-" + name + " "; });
+        made->OnExecutedCallback.Add(&ear, [=, this] { heard += "!" + name + " "; });
         return made;
     }
     void Face(float yaw) {
@@ -65,6 +65,7 @@ protected:
     static constexpr const char* ByView = R"("invokeType": "Viewer", "inputPath": "Interact")";
     Ref<SceneObject> viewer;
     std::string heard;
+    Object ear; ///< Owns the subscriptions, so that they end before the world does.
 };
 
 } // namespace

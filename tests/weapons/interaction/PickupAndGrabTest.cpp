@@ -70,6 +70,8 @@ protected:
         Listen(hands->OnDropCallback, "drop");
         Listen(hands->OnThrowCallback, "throw");
     }
+    // The end of the world drops whatever is carried.
+    ~GrabTest() override { hands->OnDropCallback.Clear(); }
 
     /// Presses the grab key with a floating crate of 2 kg that far before the eye.
     void GrabCrate(float distance = 1.0f, std::string_view fields = "") {
