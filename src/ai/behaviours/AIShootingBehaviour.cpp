@@ -22,6 +22,7 @@ namespace {
 
 constexpr float CoverInterval = 0.25f; ///< Seconds between looks at its cover.
 constexpr float StandOff = 2.0f;       ///< Metres in front of the target, where there is no cover map.
+constexpr float Patience = 1.0f;       ///< Seconds that a search stands before a place that it cannot reach.
 
 } // namespace
 
@@ -221,8 +222,11 @@ Routine AIShootingBehaviour::Comb() {
     owner->UpdateOrientation(true); // With nobody to face, it must look where it goes.
     lastTargetPosition = lastTargetPosition.value_or(owner->GetTransform().Position());
     owner->SetDestination(*lastTargetPosition);
+    float standing = 0.0f;
     for (int stepsLeft = searchSteps; stepsLeft > 0 && !target;) {
-        if (owner->IsReachDestination()) {
+        standing = IsZero(owner->GetVelocity()) ? standing + Time::Delta() : 0.0f;
+        if (owner->IsReachDestination() || standing > Patience) {
+            standing = 0.0f;
             lastTargetPosition = CoreModules::Math::RandomPositionInCircle(*lastTargetPosition, searchStepRadius);
             --stepsLeft;
         }

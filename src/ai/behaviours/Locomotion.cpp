@@ -89,8 +89,15 @@ void AIRunAwayVisionBehaviour::OnEnable() {
 void AIRunAwayVisionBehaviour::Update() {
     const Ref<Transform> threat = SelectTarget(fieldOfView, Vision::TargetSelection::Nearest);
     const Vec3 position = owner->GetTransform().Position();
-    if (threat && Distance2D(position, threat->Position()) < minDistance) {
-        owner->SetDestination(position + (position - threat->Position()));
+    if (!threat || Distance2D(position, threat->Position()) >= minDistance) {
+        return;
+    }
+    const Vec3 away = position - threat->Position();
+    owner->SetDestination(position + away);
+    // From close quarters that step lies within the stopping distance, and it would never set off.
+    if (owner->IsReachDestination()) {
+        const Vec3 heading = IsZero(Flattened(away)) ? -owner->GetTransform().Forward() : Normalized(Flattened(away));
+        owner->SetDestination(position + heading * minDistance);
     }
 }
 

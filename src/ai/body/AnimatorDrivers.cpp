@@ -36,7 +36,8 @@ void AgentAnimation::OnCreate() {
 
 void AgentAnimation::OnUpdate() {
     if (agent && agent->IsEnabled() && animator) {
-        lead.Track(GetTransform(), agent->NextPosition() - GetTransform().Position(), ShortestFrame);
+        const Vec3 gap = agent->NextPosition() - GetTransform().Position();
+        lead.Track(GetTransform(), gap + std::exchange(carried, Vec3()), ShortestFrame);
         animator->SetFloat("Direction", lead.Velocity().x);
         animator->SetFloat("Speed", lead.Velocity().y);
     }
@@ -44,6 +45,7 @@ void AgentAnimation::OnUpdate() {
 
 void AgentAnimation::OnRootMotion() {
     if (agent) {
+        carried = agent->NextPosition() - GetTransform().Position();
         GetTransform().SetPosition(agent->NextPosition());
     }
 }

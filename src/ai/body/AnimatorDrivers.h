@@ -38,6 +38,8 @@ private:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::NavigationAgent> agent;
     AgentLead lead;
+    /// The body's last move. Agents step between the update and the animator, so the update finds the gap closed.
+    engine::Vec3 carried;
 };
 
 /// Feeds one parameter with the controller's speed, in metres per second.
