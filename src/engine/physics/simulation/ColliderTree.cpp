@@ -5,6 +5,8 @@ namespace {
 
 /// A leaf that has moved gets this much room, so that most further moves leave the tree alone.
 constexpr float Slack = 0.2f;
+/// A tree of fewer leaves is quick to search whatever its shape.
+constexpr int LeavesWorthRebuilding = 64;
 
 class Gatherer final : public btDbvt::ICollide {
 public:
@@ -36,6 +38,16 @@ void ColliderTree::Remove(Leaf& leaf) {
     if (leaf != nullptr) {
         tree.remove(std::exchange(leaf, nullptr));
     }
+}
+
+// Colliders that arrive in rows grow long chains, which the small steps never undo.
+void ColliderTree::Tidy() {
+    if (tree.m_leaves >= std::max(2 * leavesAtRebuild, LeavesWorthRebuilding)) {
+        constexpr int PairedBelow = 8; // Pairing leaves off takes cubic time.
+        tree.optimizeTopDown(PairedBelow);
+        leavesAtRebuild = tree.m_leaves;
+    }
+    tree.optimizeIncremental(1);
 }
 
 std::span<ColliderProxy*> ColliderTree::Within(const Bounds& bounds) {

@@ -20,13 +20,14 @@ public:
     void Place(Leaf& leaf, ColliderProxy& collider, const Bounds& bounds);
     void Remove(Leaf& leaf);
     /// Spends a moment on keeping searches short.
-    void Tidy() { tree.optimizeIncremental(1); }
+    void Tidy();
 
     std::span<ColliderProxy*> Within(const Bounds& bounds);
     std::span<ColliderProxy*> Along(const Sweep& sweep);
 
 private:
     btDbvt tree;
+    int leavesAtRebuild = 0;
     btNodeStack stack;
     std::vector<ColliderProxy*> found;
 };
