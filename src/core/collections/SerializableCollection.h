@@ -10,6 +10,15 @@
 
 namespace TarnwickFPSRuntime::CoreModules {
 
+/// Copies `count` items into `array`, from `index` on. Throws `std::out_of_range` unless they fit.
+template <class Iterator, class Item>
+void CopyItems(Iterator first, int count, std::span<Item> array, int index) {
+    if (index < 0 || count < 0 || count > std::ssize(array) - index) {
+        throw std::out_of_range("The items do not fit into the array.");
+    }
+    std::copy_n(first, count, array.begin() + index);
+}
+
 /// In which direction a collection enumerates its container.
 enum class Enumeration { Forward, Backward };
 
@@ -42,11 +51,10 @@ public:
     }
     std::vector<Item> ToArray() const { return std::vector<Item>(begin(), end()); }
     /// Throws `std::out_of_range` unless all items fit, from `index` on.
-    void CopyTo(std::span<Item> array, int index = 0) const {
-        if (index < 0 || index + items.size() > array.size()) {
-            throw std::out_of_range("The items do not fit into the array.");
-        }
-        std::copy(begin(), end(), array.begin() + index);
+    void CopyTo(std::span<Item> array, int index = 0) const { CopyTo(array, index, Count()); }
+    /// The first `count` items at most.
+    void CopyTo(std::span<Item> array, int index, int count) const {
+        CopyItems(begin(), std::min(count, Count()), array, index);
     }
 
     /// Writes the items to the stored list, in order of enumeration.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/collections/SerializableCollection.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
 #include <list>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 
 namespace TarnwickFPSRuntime::CoreModules {
@@ -54,6 +56,11 @@ public:
 
     bool ContainsKey(KeyView key) const { return Find(key) != nullptr; }
     bool ContainsValue(const TValue& value) const { return std::ranges::count(Values(), value) > 0; }
+    /// Whether the key is present with that very value.
+    bool Contains(const Entry& entry) const {
+        const TValue* found = Find(entry.first);
+        return found != nullptr && *found == entry.second;
+    }
     /// The key's value, or null.
     TValue* Find(KeyView key) { return const_cast<TValue*>(std::as_const(*this).Find(key)); }
     const TValue* Find(KeyView key) const {
@@ -85,6 +92,7 @@ public:
         }
         return dictionary.back().second;
     }
+    TValue& Add(Entry entry) { return Add(std::move(entry.first), std::move(entry.second)); }
     /// False, with nothing changed, if the key is present.
     bool TryAdd(TKey key, TValue value) {
         if (ContainsKey(key)) {
@@ -107,7 +115,11 @@ public:
         dictionary.erase(entry);
         return true;
     }
+    /// Only if the key has that very value.
+    bool Remove(const Entry& entry) { return Contains(entry) && Remove(entry.first); }
     void Clear() { dictionary.clear(); }
+    /// Throws `std::out_of_range` unless all entries fit, from `index` on.
+    void CopyTo(std::span<Entry> array, int index = 0) const { CopyItems(dictionary.begin(), Count(), array, index); }
 
     /// Writes the entries to the stored arrays.
     void OnBeforeSerialize() {
@@ -135,6 +147,13 @@ public:
     const std::optional<std::vector<TValue>>& GetValues() const { return values; }
     void SetKeys(std::optional<std::vector<TKey>> array) { keys = std::move(array); }
     void SetValues(std::optional<std::vector<TValue>> array) { values = std::move(array); }
+    // Their elements. Each throws `NullReferenceError` without its array, and `std::out_of_range` for a bad index.
+    TKey GetKey(int index) const { return Present(keys).at(index); }
+    TValue GetValue(int index) const { return Present(values).at(index); }
+    void SetKey(int index, TKey key) { Present(keys).at(index) = std::move(key); }
+    void SetValue(int index, TValue value) { Present(values).at(index) = std::move(value); }
+    int GetKeyLength() const { return static_cast<int>(Present(keys).size()); }
+    int GetValueLength() const { return static_cast<int>(Present(values).size()); }
 
     /// How the engine reads and copies a stored dictionary. Both also work for values that own an object.
     void Read(const engine::Data& data, engine::Reader& reader) {
@@ -172,6 +191,13 @@ private:
         for (const auto& [key, value] : entries) {
             Add(key, value);
         }
+    }
+
+    static auto& Present(auto& array) {
+        if (!array) {
+            throw engine::NullReferenceError("A dictionary has its stored arrays only between a save and a load.");
+        }
+        return *array;
     }
 
     static void ReadArray(auto& array, const engine::Data* data, engine::Reader& reader) {

@@ -28,7 +28,7 @@ void CoroutineObjectBase::Run(Routine work) {
     if (!self || !IsCurrent(run)) {
         started.Stop();
     } else if (started.IsRunning()) {
-        coroutine = started;
+        SetCoroutine(started);
     } else {
         Forget();
     }
@@ -43,7 +43,7 @@ Routine CoroutineObjectBase::Process(Ref<CoroutineObjectBase> wrapper, std::uint
 
 void CoroutineObjectBase::Forget() {
     processing = false;
-    coroutine = {};
+    SetCoroutine({});
 }
 
 } // namespace TarnwickFPSRuntime::CoreModules

@@ -32,6 +32,7 @@ public:
     engine::RoutineHandle GetCoroutine() const { return coroutine; }
 
 protected:
+    void SetCoroutine(engine::RoutineHandle value) { coroutine = value; }
     bool CanStart(bool force) const;
     void Run(engine::Routine work);
 
@@ -77,7 +78,7 @@ public:
             return false;
         }
         Stop();
-        routine = std::move(factory);
+        SetRoutine(std::move(factory));
         Run(routine(std::move(args)...));
         return true;
     }
@@ -86,6 +87,8 @@ public:
     const Factory& GetRoutine() const { return routine; }
 
 private:
+    void SetRoutine(Factory value) { routine = std::move(value); }
+
     Factory routine;
 };
 

@@ -31,7 +31,7 @@ ClipPlanePoints NearClipPlanePoints(const Camera& camera, Vec3 pos, float clipPl
 
 bool CullingRayCast(Vec3 from, const ClipPlanePoints& to, Hit& hitInfo, float distance, LayerMask cullingLayer) {
     for (const Vec3& corner : {to.LowerLeft, to.LowerRight, to.UpperLeft, to.UpperRight}) {
-        hitInfo = Physics::CastRay({from, Normalized(corner - from)}, distance, cullingLayer, Triggers::Ignore);
+        hitInfo = Physics::CastRay({from, corner - from}, distance, cullingLayer, Triggers::Ignore);
         if (hitInfo) {
             return true;
         }

@@ -18,6 +18,9 @@ bool FitsExactly(const std::any& argument, const ParameterInfo& parameter) {
 
 } // namespace
 
+const std::vector<CustomEvent::Parameter> CustomEvent::EmptyParameters;
+const std::vector<std::any> CustomEvent::EmptyObjectParameters;
+
 void CustomEvent::Parameter::Describe(TypeBuilder<Parameter>& type) {
     type.Field("parameterType", &Parameter::parameterType)
         .Field("floatParameter", &Parameter::floatParameter)
@@ -58,7 +61,7 @@ void CustomEvent::Describe(TypeBuilder<CustomEvent>& builder) {
 void CustomEvent::Initialize(Ref<Component> owner) {
     eventTarget = owner->GetObject().GetComponent(type);
     callbackEvent = nullptr;
-    eventParameters.clear();
+    eventParameters = EmptyObjectParameters;
     if (!eventTarget) {
         return;
     }

@@ -9,8 +9,8 @@ namespace TarnwickFPSRuntime::CoreModules {
 
 /// A stored call of a described method, on a component that is known only at run time:
 ///
-///     { "type": "FPHealth", "function": "ApplyHealth", "parameters": [{ "parameterType": "Float", "floatParameter": 25
-///     }] }
+///     { "type": "FPHealth", "function": "ApplyHealth",
+///       "parameters": [{ "parameterType": "Float", "floatParameter": 25 }] }
 class CustomEvent final {
 public:
     /// One argument. Only the field that `parameterType` names is used.
@@ -51,6 +51,10 @@ public:
         engine::Ref<engine::Object> objectParameter;
     };
 
+    /// The arguments of a call that has none: as stored, and as passed.
+    static const std::vector<Parameter> EmptyParameters;
+    static const std::vector<std::any> EmptyObjectParameters;
+
     static void Describe(engine::TypeBuilder<CustomEvent>& builder);
     /// The methods meant to be named here are those that return nothing.
     static bool IsValidMethod(const engine::MethodInfo& method) { return method.returnsVoid; }
@@ -66,7 +70,7 @@ private:
 
     std::string type; ///< The component's class.
     std::string function;
-    std::vector<Parameter> parameters;
+    std::vector<Parameter> parameters = EmptyParameters;
 
     engine::Ref<engine::Component> eventTarget;
     const engine::MethodInfo* callbackEvent = nullptr;

@@ -102,12 +102,20 @@ TEST_F(CollectionsTest, ADictionaryKeepsInsertionOrderAndReportsMisuse) {
 
     slots.OnBeforeSerialize();
     EXPECT_THAT(*slots.GetKeys(), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(slots.GetValue(slots.GetKeyLength() - 1), 4);
+    EXPECT_THROW(slots.SetKey(3, "d"), std::out_of_range);
     slots.OnAfterDeserialize();
-    EXPECT_FALSE(slots.GetKeys());
+    EXPECT_THROW(slots.GetKey(0), NullReferenceError);
+    EXPECT_FALSE(slots.Remove(std::pair<std::string, int>("a", 2))) << "the value differs";
     EXPECT_THAT(std::vector(slots.begin(), slots.end()), ElementsAre(Pair("a", 5), Pair("b", 3), Pair("c", 4)));
 
     const decltype(slots) byInitial(slots, [](std::string_view a, std::string_view b) { return a[0] == b[0]; });
     EXPECT_EQ(byInitial["banana"], 3);
+
+    std::array<decltype(slots)::Entry, 4> array;
+    EXPECT_THROW(slots.CopyTo(array, 2), std::out_of_range);
+    slots.CopyTo(array, 1);
+    EXPECT_THAT(array.back(), Pair("c", 4));
 }
 
 TEST_F(CollectionsTest, CopyingKeepsEveryOrderButTheStacks) {
