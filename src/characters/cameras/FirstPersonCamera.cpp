@@ -14,14 +14,16 @@ void FirstPersonCamera::Describe(TypeBuilder<FirstPersonCamera>& type) {
 
 void FirstPersonCamera::Restore() {
     PlayerCamera::Restore();
-    SetHingeHeight(defaultCameraHeight);
+    if (defaultCameraHeight) {
+        SetHingeHeight(*defaultCameraHeight);
+    }
 }
 
 void FirstPersonCamera::OnStart() {
     GetPlayerController()->OnCrouchingCallback.Add(this, &FirstPersonCamera::CameraCrouchProcessing);
     const float bodyHeight = GetPlayerController()->CopyBounds().height;
     defaultCameraHeight = GetHinge()->LocalPosition().y;
-    crouchCameraHeight = defaultCameraHeight - (bodyHeight - bodyHeight * crouchHeightPercent);
+    crouchCameraHeight = *defaultCameraHeight - (bodyHeight - bodyHeight * crouchHeightPercent);
 }
 
 void FirstPersonCamera::ApplyCameraRotation(Transform& pivot) {
@@ -34,7 +36,7 @@ void FirstPersonCamera::ApplyTargetRotation(Transform& body) {
 }
 
 void FirstPersonCamera::CameraCrouchProcessing(bool crouch, float progress) {
-    SetHingeHeight(Lerp(GetHinge()->LocalPosition().y, crouch ? crouchCameraHeight : defaultCameraHeight, progress));
+    SetHingeHeight(Lerp(GetHinge()->LocalPosition().y, crouch ? crouchCameraHeight : *defaultCameraHeight, progress));
 }
 
 void FirstPersonCamera::SetHingeHeight(float height) {

@@ -33,7 +33,7 @@ private:
     Look look;
     float crouchHeightPercent = 0.6f; ///< The hinge sinks by what a body loses when it crouches to this share.
 
-    float defaultCameraHeight = 0.0f;
+    std::optional<float> defaultCameraHeight; ///< Measured at the start.
     float crouchCameraHeight = 0.0f;
 };
 

@@ -37,7 +37,9 @@ void ActorController::Jump(float force, Vec3 jumpDirection, bool saveVelocity) {
 }
 
 void ActorController::Crouch(bool crouch) {
-    crouchCoroutineObject.Start(&ActorController::CrouchProcessing, crouch, true);
+    if (defaultBounds) {
+        crouchCoroutineObject.Start(&ActorController::CrouchProcessing, crouch, true);
+    }
 }
 
 void ActorController::Restore() {
@@ -47,7 +49,9 @@ void ActorController::Restore() {
     pendingJump.reset();
     jumpedSinceGroundCheck = false;
     isCrouched = false;
-    Resize(defaultBounds);
+    if (defaultBounds) {
+        Resize(*defaultBounds);
+    }
 }
 
 void ActorController::OnEnable() {
@@ -56,8 +60,8 @@ void ActorController::OnEnable() {
 
 void ActorController::OnStart() {
     defaultBounds = CopyBounds();
-    currentControllerCenter = defaultBounds.center;
-    crouchBounds.height = defaultBounds.height * crouchHeightPercent;
+    currentControllerCenter = defaultBounds->center;
+    crouchBounds.height = defaultBounds->height * crouchHeightPercent;
     crouchBounds.center = Axis::Up * (crouchBounds.height * 0.5f);
 
     OnKinematicCallback.Add(this, &ActorController::KinematicAction);
@@ -116,7 +120,7 @@ Routine ActorController::CrouchProcessing(bool crouch) {
         if (Time::Delta() > 0.0f) {
             time = AdvanceCrouch(time, crouchDuration);
             const float progress = crouchCurve.Evaluate(time);
-            bounds.BlendToward(crouch ? crouchBounds : defaultBounds, progress);
+            bounds.BlendToward(crouch ? crouchBounds : *defaultBounds, progress);
             Resize(bounds);
             OnCrouchingCallback.Raise(crouch, progress);
         }

@@ -29,7 +29,7 @@ public:
     bool IsJumped() const final { return pendingJump.has_value(); }
     AirFlag GetAirFlag() const { return jumps.GetAirFlag(); }
 
-    /// Starts to crouch or to stand up, whatever is overhead.
+    /// Starts to crouch or to stand up, whatever is overhead. Does nothing before the controller has started.
     void Crouch(bool crouch) final;
     /// Changes as a transition starts.
     bool IsCrouched() const final { return isCrouched; }
@@ -106,7 +106,7 @@ private:
     bool lastStepWasPaused = false;
     bool hasRoofObstacle = false;
     bool isCrouched = false;
-    BodyBounds defaultBounds;
+    std::optional<BodyBounds> defaultBounds; ///< Measured at the start.
     BodyBounds crouchBounds;
     engine::Vec3 currentControllerCenter; ///< Where the ground and roof probes start.
     CoreModules::CoroutineObject<bool> crouchCoroutineObject{this};

@@ -46,10 +46,17 @@ void PushTouchedBody(const Hit& touch, Vec3 velocity, CollisionFlags lastMove) {
     }
 }
 
-FootingMaterials::FootingMaterials()
-    : idlePhysicMaterial(MakeMaterial("Idle Physic Material", 1.0f, Combine::Maximum)),
-      movePhysicMaterial(MakeMaterial("Move Physic Material", 0.25f, Combine::Multiply)),
-      airPhysicMaterial(MakeMaterial("Air Physic Material", 0.0f, Combine::Minimum)) {}
+PhysicMaterial FootingMaterials::ForStanding() {
+    return MakeMaterial("Idle Physic Material", 1.0f, Combine::Maximum);
+}
+
+PhysicMaterial FootingMaterials::ForWalking() {
+    return MakeMaterial("Move Physic Material", 0.25f, Combine::Multiply);
+}
+
+PhysicMaterial FootingMaterials::ForFlying() {
+    return MakeMaterial("Air Physic Material", 0.0f, Combine::Minimum);
+}
 
 PhysicMaterial& FootingMaterials::For(bool grounded, bool hasInput) {
     if (!grounded) {

@@ -28,13 +28,15 @@ void PushTouchedBody(const engine::Hit& touch, engine::Vec3 velocity, engine::Co
 
 /// The three frictions of a rigid player: it holds on slopes, walks easily, and slides along walls in the air.
 struct FootingMaterials {
-    FootingMaterials();
+    static engine::PhysicMaterial ForStanding();
+    static engine::PhysicMaterial ForWalking();
+    static engine::PhysicMaterial ForFlying();
 
     engine::PhysicMaterial& For(bool grounded, bool hasInput);
 
-    engine::PhysicMaterial idlePhysicMaterial;
-    engine::PhysicMaterial movePhysicMaterial;
-    engine::PhysicMaterial airPhysicMaterial;
+    engine::PhysicMaterial idlePhysicMaterial = ForStanding();
+    engine::PhysicMaterial movePhysicMaterial = ForWalking();
+    engine::PhysicMaterial airPhysicMaterial = ForFlying();
 };
 
 } // namespace TarnwickFPSRuntime::SystemModules::ControllerSystems

@@ -35,10 +35,10 @@ protected:
     void OnPhysicsStep() override;
     /// Casts from `origin` along the body's own down.
     virtual bool CalculateGrounded(engine::Vec3 origin, engine::Hit& hitInfo);
-
-private:
+    /// Raises the event for a change since the check before, if there is one.
     void GroundedCallbackHandler();
 
+private:
     float groundCheckRadius = 0.3f; ///< Metres.
     float groundCheckRange = 0.85f;
     engine::LayerMask groundCullingLayer{1};

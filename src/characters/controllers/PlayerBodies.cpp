@@ -26,6 +26,7 @@ void PlayerCharacterController::Move(Vec3 velocity) {
 void PlayerRigidbodyController::OnCreate() {
     rigidbody = GetComponent<RigidBody>();
     capsuleCollider = GetComponent<CapsuleCollider>();
+    materials = {CopyIdlePhysicMaterial(), CopyMovePhysicMaterial(), CopyAirPhysicMaterial()};
 }
 
 void PlayerRigidbodyController::OnPhysicsStep() {

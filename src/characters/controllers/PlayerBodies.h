@@ -29,7 +29,7 @@ private:
 };
 
 /// Drives a `RigidBody` with a `CapsuleCollider`, by setting its velocity in each physics step.
-class PlayerRigidbodyController final : public PlayerController {
+class PlayerRigidbodyController : public PlayerController {
 public:
     engine::Vec3 GetVelocity() const override { return rigidbody->Velocity(); }
     UpdateMode GetUpdateMode() const override { return UpdateMode::PhysicsStep; }
@@ -37,13 +37,20 @@ public:
     engine::Ref<engine::RigidBody> GetRigidbody() const { return rigidbody; }
     engine::Ref<engine::CapsuleCollider> GetCapsuleCollider() const { return capsuleCollider; }
 
-private:
+protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
     void Move(engine::Vec3 velocity) override { rigidbody->SetVelocity(velocity); }
     void EditBounds(const BodyBounds& bounds) override { bounds.ApplyTo(*capsuleCollider); }
-    void UpdatePhysicMaterial();
 
+    /// Gives the capsule the material for standing, moving or flying, after each physics step.
+    virtual void UpdatePhysicMaterial();
+    // Each makes one of those materials, once, at creation.
+    virtual engine::PhysicMaterial CopyIdlePhysicMaterial() const { return FootingMaterials::ForStanding(); }
+    virtual engine::PhysicMaterial CopyMovePhysicMaterial() const { return FootingMaterials::ForWalking(); }
+    virtual engine::PhysicMaterial CopyAirPhysicMaterial() const { return FootingMaterials::ForFlying(); }
+
+private:
     engine::Ref<engine::RigidBody> rigidbody;
     engine::Ref<engine::CapsuleCollider> capsuleCollider;
     FootingMaterials materials;

@@ -223,6 +223,19 @@ TEST_P(MovementTest, CrouchingLowersBodyAndEyesUntilRestored) {
     EXPECT_TRUE(player->HasRoofObstacle()) << "the probe is back at standing height";
 }
 
+TEST_P(MovementTest, CrouchingOrRestoringBeforeTheStartLeavesTheSizeAlone) {
+    const auto fresh = Spawn(R"({ "$extends": "Body", "position": [0, 0, 50] })");
+    const auto body = fresh->GetComponent<PlayerController>();
+    const auto eyes = fresh->GetComponent<FirstPersonCamera>();
+    body->Restore();
+    eyes->Restore();
+    body->SetCrouchDuration(0.0f);
+    body->Crouch(false);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(body->CopyBounds().height, 1.8f);
+    EXPECT_FLOAT_EQ(eyes->GetHinge()->LocalPosition().y, 1.65f);
+}
+
 TEST_P(MovementTest, ButtonsCountOnceAndOnlyWhileEnabledAndNotKinematic) {
     const auto togglesCrouch = [this] {
         const bool before = player->IsCrouched();

@@ -3,9 +3,11 @@
 #include "characters/cameras/PlayerCamera.h"
 #include "characters/controllers/PlayerController.h"
 #include "characters/controllers/Transitions.h"
+#include "core/attributes/TarnwickBaseAttribute.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::SystemModules::ControllerSystems;
+using TarnwickFPSRuntime::CoreModules::ReferenceContent;
 
 namespace TarnwickFPSRuntime::SystemModules::CameraSystems::Effects {
 namespace {
@@ -17,7 +19,9 @@ void TurnToward(Transform& hinge, Quat target, float rate) {
 } // namespace
 
 void CameraHeadBobEffect::Describe(TypeBuilder<CameraHeadBobEffect>& type) {
-    type.Base<PlayerCameraHingeEffect>().Field("settings", &CameraHeadBobEffect::settings);
+    type.Base<PlayerCameraHingeEffect>()
+        .With(ReferenceContent("Head Bob", "Transform/HeadBob Effect"))
+        .Field("settings", &CameraHeadBobEffect::settings);
 }
 
 void CameraHeadBobEffect::Initialization(PlayerController& player, PlayerCamera& /*camera*/) {
@@ -40,8 +44,8 @@ void CameraHeadBobEffect::Bob() {
     if (!settings->TryGetMultiplier(controller->GetState(), multiplier)) {
         return;
     }
-    const float amplitude = multiplier.amplitude * DirectionFactor();
-    const float advance = multiplier.frequency * Time::Delta();
+    const float amplitude = multiplier.GetAmplitude() * DirectionFactor();
+    const float advance = multiplier.GetFrequency() * Time::Delta();
     if (settings->PositionBobEnabled()) {
         DoPositionBob(amplitude, advance);
     }
@@ -81,6 +85,7 @@ void CameraHeadBobEffect::DoRotationBob(float amplitude, float advance) {
 
 void CameraLandingEffect::Describe(TypeBuilder<CameraLandingEffect>& type) {
     type.Base<PlayerCameraHingeEffect>()
+        .With(ReferenceContent("Landing Bob", "Transform/Landing Effect"))
         .Field("amountLimit", &CameraLandingEffect::amountLimit)
         .Field("amountPersent", &CameraLandingEffect::amountPersent)
         .Field("angle", &CameraLandingEffect::angle)
@@ -113,6 +118,7 @@ Routine CameraLandingEffect::EffectProcessing(float amount) {
 
 void CameraSideSwayEffect::Describe(TypeBuilder<CameraSideSwayEffect>& type) {
     type.Base<PlayerCameraHingeEffect>()
+        .With(ReferenceContent("Side Sway", "Transform/Side Sway Effect"))
         .Field("maxAngle", &CameraSideSwayEffect::maxAngle)
         .Field("swaySpeed", &CameraSideSwayEffect::swaySpeed)
         .Field("resetSpeed", &CameraSideSwayEffect::resetSpeed);
@@ -124,17 +130,26 @@ void CameraSideSwayEffect::Initialization(PlayerController& player, PlayerCamera
 }
 
 void CameraSideSwayEffect::OnMove() {
-    const float strafe = controller->GetControlInput().x;
-    if (strafe == 0.0f) {
-        TurnToward(*GetHinge(), Quat(), resetSpeed);
-        return;
+    if (const float strafe = controller->GetControlInput().x; strafe != 0.0f) {
+        DoSway(strafe);
+    } else {
+        ResetSway();
     }
+}
+
+void CameraSideSwayEffect::DoSway(float strafe) {
     const Vec3 angles = GetHinge()->LocalEulerAngles();
     TurnToward(*GetHinge(), FromEuler(angles.x, angles.y, -Sign(strafe) * maxAngle), swaySpeed);
 }
 
+void CameraSideSwayEffect::ResetSway() {
+    TurnToward(*GetHinge(), Quat(), resetSpeed);
+}
+
 void SprintFOVEffect::Describe(TypeBuilder<SprintFOVEffect>& type) {
-    type.Base<PlayerCameraEffect>().Field("sprintFOV", &SprintFOVEffect::sprintFOV);
+    type.Base<PlayerCameraEffect>()
+        .With(ReferenceContent("Sprinting Field Of View", "Field Of View/Sprint Effect"))
+        .Field("sprintFOV", &SprintFOVEffect::sprintFOV);
 }
 
 void SprintFOVEffect::Initialization(PlayerController& player, PlayerCamera& camera) {

@@ -70,6 +70,8 @@ public:
 
 private:
     void OnMove();
+    void DoSway(float strafe);
+    void ResetSway();
 
     float maxAngle = 2.0f;  ///< Degrees.
     float swaySpeed = 3.0f; ///< Rates per second.

@@ -4,6 +4,8 @@ using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules::CameraSystems::Effects {
 
+const HeadBobSettings::Multiplier HeadBobSettings::Multiplier::none{0.0f, 0.0f};
+
 void HeadBobSettings::Multiplier::Describe(TypeBuilder<Multiplier>& type) {
     type.Field("amplitude", &Multiplier::amplitude).Field("frequency", &Multiplier::frequency);
 }

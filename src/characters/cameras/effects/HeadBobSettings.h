@@ -8,9 +8,22 @@ namespace TarnwickFPSRuntime::SystemModules::CameraSystems::Effects {
 /// How the head bobs: a wave for each of two axes of position and of rotation, scaled by what the player is doing.
 class HeadBobSettings final : public engine::Asset {
 public:
-    struct Multiplier {
+    /// Factors on the size and on the pace of every wave.
+    class Multiplier {
+    public:
+        /// No bob at all.
+        static const Multiplier none;
         static void Describe(engine::TypeBuilder<Multiplier>& type);
 
+        Multiplier() = default;
+        Multiplier(float amplitude, float frequency) : amplitude(amplitude), frequency(frequency) {}
+
+        float GetAmplitude() const { return amplitude; }
+        void SetAmplitude(float value) { amplitude = value; }
+        float GetFrequency() const { return frequency; }
+        void SetFrequency(float value) { frequency = value; }
+
+    private:
         float amplitude = 0.0f;
         float frequency = 0.0f;
     };
