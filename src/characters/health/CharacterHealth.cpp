@@ -1,16 +1,24 @@
 #include "characters/health/CharacterHealth.h"
 
 #include "characters/health/Hitbox.h"
+#include "core/attributes/PainterAttributes.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
+using CoreModules::MessageAttribute;
+using CoreModules::MessageStyle;
+
 void CharacterHealth::Describe(TypeBuilder<CharacterHealth>& type) {
     type.Base<ObjectHealth>()
         .Field("healthEffect", &CharacterHealth::healthEffect)
         .Field("characterRespawnEvent", &CharacterHealth::characterRespawnEvent)
-        .Field("characterDeathEvent", &CharacterHealth::characterDeathEvent);
+        .With(MessageAttribute("Character Respawn Event is deprecated.", MessageStyle::Warning))
+        .With(MessageAttribute("Use On Revive event in Event Callbacks section instead."))
+        .Field("characterDeathEvent", &CharacterHealth::characterDeathEvent)
+        .With(MessageAttribute("Character Death Event is deprecated.", MessageStyle::Warning))
+        .With(MessageAttribute("Use On Dead event in Event Callbacks section instead."));
 }
 
 void CharacterHealth::OnCreate() {

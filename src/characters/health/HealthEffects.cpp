@@ -19,6 +19,8 @@ void RegenerationEffect::Describe(TypeBuilder<RegenerationEffect>& type) {
 void RegenerationEffect::Initialization(CharacterHealth& owner) {
     characterHealth = owner;
     regenerationProcessCoroutine.SetOwner(owner);
+    delay = {delayTime};
+    rate = {rateTime};
     owner.OnTakeDamageCallback.Add(this, &RegenerationEffect::OnTakeDamage);
 }
 
@@ -29,10 +31,10 @@ void RegenerationEffect::OnTakeDamage() {
 }
 
 Routine RegenerationEffect::RegenerationProcess() {
-    co_yield WaitSeconds{delayTime};
+    co_yield delay;
     while (characterHealth->GetHealth() < characterHealth->GetMaxHealth() && characterHealth->IsAlive()) {
         characterHealth->ApplyHealth(static_cast<float>(increasePoints));
-        co_yield WaitSeconds{rateTime};
+        co_yield rate;
     }
 }
 

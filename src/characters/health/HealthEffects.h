@@ -34,6 +34,8 @@ private:
 
     engine::Ref<CharacterHealth> characterHealth;
     CoreModules::CoroutineObject<> regenerationProcessCoroutine;
+    engine::WaitSeconds delay; ///< Both waits are fixed when the effect begins.
+    engine::WaitSeconds rate;
 };
 
 /// The three figures of a regeneration, as a value.

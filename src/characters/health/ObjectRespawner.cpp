@@ -1,5 +1,7 @@
 #include "characters/health/ObjectRespawner.h"
 
+#include "core/utilities/Math.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
@@ -57,8 +59,8 @@ Routine ObjectRespawner::Respawn() {
 }
 
 Vec3 ObjectRespawner::PickPlace() const {
-    const Vec2 offset = inCircle ? Random().InsideUnitCircle() * radius : Vec2();
-    return GetTransform().Position() + Vec3(offset.x, 0.0f, offset.y);
+    const Vec3 here = GetTransform().Position();
+    return inCircle ? CoreModules::Math::RandomPositionInCircle(here, radius) : here;
 }
 
 } // namespace TarnwickFPSRuntime::SystemModules

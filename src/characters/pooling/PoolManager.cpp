@@ -8,7 +8,7 @@ void PoolManager::Describe(TypeBuilder<PoolManager>& type) {
     type.Field("pool", &PoolManager::pool);
 }
 
-Ref<PoolObject> PoolManager::Take(Ref<PoolObject> original, const Placement& placement) {
+Ref<PoolObject> PoolManager::Take(Ref<PoolObject> original) {
     if (!original) {
         return nullptr;
     }
@@ -20,15 +20,7 @@ Ref<PoolObject> PoolManager::Take(Ref<PoolObject> original, const Placement& pla
     if (!container.GetOriginal()) {
         container.SetOriginal(original);
     }
-
-    const Ref<PoolObject> copy = container.Pop();
-    if (copy && placement.position && placement.rotation) {
-        copy->GetTransform().SetPose(*placement.position, *placement.rotation);
-    }
-    if (copy && placement.parent) {
-        copy->GetTransform().SetParent(placement.parent);
-    }
-    return copy;
+    return container.Pop();
 }
 
 Ref<PoolObject> PoolManager::Pop(Key key) {

@@ -37,13 +37,26 @@ public:
     /// An active copy of `original`, from a `Free` container that is made on first use. None if it is not a `T`.
     template <class T = PoolObject>
     engine::Ref<T> CreateOrPop(engine::Ref<PoolObject> original) {
-        return Take(original, {}).template As<T>();
+        return Take(original).template As<T>();
     }
-    /// The copy is activated first, then placed in the world, then moved under `parent` if there is one.
+    /// The copy is activated first, and then placed in the world.
+    template <class T = PoolObject>
+    engine::Ref<T> CreateOrPop(engine::Ref<PoolObject> original, engine::Vec3 position, engine::Quat rotation) {
+        const engine::Ref<PoolObject> copy = Take(original);
+        if (copy) {
+            copy->GetTransform().SetPose(position, rotation);
+        }
+        return copy.template As<T>();
+    }
+    /// It is then moved under `parent`, keeping that place; with none, to the top level.
     template <class T = PoolObject>
     engine::Ref<T> CreateOrPop(engine::Ref<PoolObject> original, engine::Vec3 position, engine::Quat rotation,
-                               engine::Ref<engine::Transform> parent = nullptr) {
-        return Take(original, {position, rotation, parent}).template As<T>();
+                               engine::Ref<engine::Transform> parent) {
+        const engine::Ref<PoolObject> copy = CreateOrPop(original, position, rotation);
+        if (copy) {
+            copy->GetTransform().SetParent(parent);
+        }
+        return copy.template As<T>();
     }
     engine::Ref<PoolObject> Pop(Key key);
     bool TryPeek(Key key, engine::Ref<PoolObject>& value);
@@ -68,7 +81,7 @@ public:
     int ContainerCount() const { return pool.Count(); }
 
 private:
-    engine::Ref<PoolObject> Take(engine::Ref<PoolObject> original, const engine::Placement& placement);
+    engine::Ref<PoolObject> Take(engine::Ref<PoolObject> original);
     void RequireNoContainer(const PoolObject& original) const;
     engine::Ref<engine::Transform> CreateRoot(const PoolObject& original);
     PoolContainer& AddContainer(PoolObject& original, Allocator allocator, int capacity,

@@ -52,13 +52,15 @@ bool Decal::TryGetDecals(std::span<const Ref<PoolObject>>& decals, Ref<DecalMapp
     if (!mapping || !other) {
         return false;
     }
-    const PoolObjectStorage* storage =
-        mapping->Find(SurfaceAt(point, *other, other->GetTransform(), Fetch(*TerrainManagerInstance)));
-    if (storage == nullptr || !storage->GetStorageData()) {
-        return false;
+    const auto hasList = [&mapping](Ref<Asset> key) {
+        const PoolObjectStorage* storage = mapping->Find(key);
+        return storage != nullptr && storage->GetStorageData();
+    };
+    const Ref<Asset> surface = SurfaceAt(point, *other, other->GetTransform(), Fetch(*TerrainManagerInstance), hasList);
+    if (surface) {
+        decals = *mapping->GetValue(surface).GetStorageData();
     }
-    decals = *storage->GetStorageData();
-    return true;
+    return static_cast<bool>(surface);
 }
 
 } // namespace TarnwickFPSRuntime::SystemModules

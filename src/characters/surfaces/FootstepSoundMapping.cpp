@@ -1,5 +1,7 @@
 #include "characters/surfaces/FootstepSoundMapping.h"
 
+#include "core/utilities/Math.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
@@ -24,10 +26,7 @@ Ref<SoundClip> ClipRotation::Draw() {
     if (!Prepare()) {
         return nullptr;
     }
-    const int last = index;
-    while (Length() > 1 && index == last) {
-        index = Random().Range(0, Length());
-    }
+    index = CoreModules::Math::RandomValue(index, 0, Length());
     return clips[index];
 }
 

@@ -126,8 +126,10 @@ void FootstepSoundSystem::PlayUnder(const Transform& place, TryGetClip tryGetCli
 bool FootstepSoundSystem::TryGetSoundsRelativeSurface(Vec3 position, FootstepSoundStorage*& sounds) const {
     const Hit hit = Physics::CastLine(position + Axis::Up * heightOffset, position + Axis::Down * range, cullingLayer,
                                       Triggers::Ignore);
-    sounds =
-        hit ? mapping->GetMapping().Find(SurfaceAt(hit.point, *hit.collider, *hit.transform, terrainManager)) : nullptr;
+    const auto isMapped = [this](Ref<Asset> key) { return mapping->ContainsKey(key); };
+    const Ref<Asset> surface =
+        hit ? SurfaceAt(hit.point, *hit.collider, *hit.transform, terrainManager, isMapped) : nullptr;
+    sounds = surface ? &mapping->GetMapping()[surface] : nullptr;
     return sounds != nullptr;
 }
 

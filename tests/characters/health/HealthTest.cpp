@@ -139,6 +139,12 @@ TEST_F(HealthTest, RegenerationWaitsAfterEachHitAndOutlivesTheEffectList) {
     hero->TakeDamage(90, {});
     Run(5.0f);
     EXPECT_FALSE(hero->IsAlive());
+
+    hero->ApplyHealth(50);
+    hero->TakeDamage(10, {});
+    Destroy(hero);
+    Run(5.0f);
+    EXPECT_EQ(bar.back(), 40) << "It ends with its health";
 }
 
 TEST_F(HealthTest, ThePitchSinksWithTheHealth) {

@@ -99,6 +99,20 @@ TEST_F(WorldHealthTest, ADeadTargetComesBackOnThePadUnlessItIsRevivedOrDestroyed
     Run(3.0f);
 }
 
+TEST_F(WorldHealthTest, ARespawnCanBeScatteredInTimeAndOverALevelDisc) {
+    LoadRespawnScene();
+    pad->InCircle(true);
+    pad->RandomizeTimer(true);
+    pad->SetMaxTimer(3.0f);
+    KillDummy();
+    Run(2.45f);
+    EXPECT_FALSE(dummy->IsAlive());
+    Run(0.6f);
+    const Vec3 offset = dummy->GetTransform().Position() - Vec3(4, 1, 0);
+    EXPECT_EQ(offset.y, 0);
+    EXPECT_THAT(Length(offset), testing::AllOf(testing::Gt(0.0f), testing::Le(2.5f)));
+}
+
 TEST_F(WorldHealthTest, ARespawnerListensOnlyWhileEnabledAndSurvivesBeingHiddenInMidWait) {
     LoadRespawnScene();
     KillDummy();

@@ -1,4 +1,5 @@
 #include "characters/pooling/PoolManager.h"
+#include "characters/pooling/ShellTrailDisposer.h"
 #include "characters/surfaces/DecalObject.h"
 #include "engine/effects/Ribbon.h"
 #include "engine/objects/Scenes.h"
@@ -46,6 +47,9 @@ TEST_F(PoolTest, AReturnedObjectIsParkedAndThenReusedWhereItIsAskedFor) {
     EXPECT_TRUE(first->IsActiveAndEnabled());
     EXPECT_EQ(first->GetTransform().Parent(), hand);
     EXPECT_THAT(first->GetTransform().Position(), IsNear(Vec3(1, 2, 3), 1e-4f));
+
+    first->Push();
+    EXPECT_FALSE(pool->CreateOrPop(shell, {}, Quat(), nullptr)->GetTransform().Parent());
     EXPECT_FALSE(pool->CreateOrPop<DecalObject>(shell));
     EXPECT_FALSE(pool->CreateOrPop(nullptr));
 }
@@ -104,6 +108,12 @@ TEST_F(PoolTest, ASecondContainerForAnIdIsRefusedWithoutLeftovers) {
     EXPECT_EQ(LiveObjectCount(), objects);
 }
 
+TEST_F(PoolTest, AnInstantiatedContainerLeavesItsRootEmpty) {
+    pool->InstantiateContainer(shell, Allocator::Fixed, 2);
+    EXPECT_EQ(Held(), 2);
+    EXPECT_EQ(Get<Transform>("shell [Container]")->ChildCount(), 0);
+}
+
 TEST_F(PoolTest, ParkedObjectsOutliveTheirScene) {
     pool->CreateOrPop(shell);
     const auto madeInScene = pool->CreateOrPop(shell);
@@ -148,6 +158,11 @@ TEST_F(PoolTest, TheTimerStartsAfreshWithEachUseAndTheTrailIsErased) {
     Run(0.4f);
     EXPECT_EQ(Held(), 1);
     EXPECT_EQ(pointsAtPush, 0);
+
+    pool->Pop(object);
+    Destroy(object->GetComponentInChildren<ShellTrailDisposer>());
+    Run(1.1f);
+    EXPECT_GT(pointsAtPush, 0) << "A destroyed disposer listens no more";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "characters/surfaces/FootstepSoundSystem.h"
 #include "characters/surfaces/SurfaceAssets.h"
 #include "engine/animation/clips/AnimationEvent.h"
+#include "engine/audio/SoundSource.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::SystemModules;
@@ -60,11 +61,19 @@ TEST_P(FootstepTest, OutsideEveryIntervalOnlyTheFirstStepSounds) {
     EXPECT_THAT(heard, ElementsAre("B"));
 }
 
-TEST_P(FootstepTest, JumpingAndLandingSound) {
+TEST_P(FootstepTest, JumpingAndLandingSoundEvenWhileDisabledButNotOnceDestroyed) {
     Equip(R"("processingType": "AnimationEvent")");
+    const auto footsteps = player->GetComponent<FootstepSoundSystem>();
+    footsteps->SetEnabled(false);
     InputFeed::Tap(Key::Space);
     Run(3.0f);
     EXPECT_THAT(heard, ElementsAre("Jump", "Land"));
+
+    Destroy(footsteps);
+    Step();
+    InputFeed::Tap(Key::Space);
+    Run(0.05f);
+    EXPECT_FALSE(player->GetComponent<SoundSource>()->IsPlaying());
 }
 
 TEST_P(FootstepTest, AnimatedStepsNeedTheStrongerClipAndFollowTheTerrain) {

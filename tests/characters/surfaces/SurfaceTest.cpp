@@ -5,6 +5,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/Texture.h"
 #include "support/WorldTest.h"
 
 #include <set>
@@ -13,6 +14,12 @@ using namespace engine;
 using namespace TarnwickFPSRuntime::SystemModules;
 
 namespace {
+
+struct PartingShot final : Component {
+    void OnDisable() override { fire(); }
+
+    std::function<void()> fire;
+};
 
 class SurfaceTest : public WorldTest {
 protected:
@@ -81,6 +88,28 @@ TEST_F(SurfaceTest, DecalsGoOnAfterTheirManagersSceneIsReplaced) {
     ShootDown(115, 105);
     Scenes::Load("Yard");
     EXPECT_TRUE(ShootDown(115, 105));
+}
+
+TEST_F(SurfaceTest, AQuittingGameLeavesNoDecal) {
+    const ContactPoint contact{{}, Axis::Up, Get<Collider>("Load")};
+    std::optional<bool> marked;
+    Find("Load")->AddComponent<PartingShot>()->fire = [&] {
+        ASSERT_TRUE(contact.otherCollider && mapping);
+        marked = static_cast<bool>(Decal::Spawn(mapping, contact));
+    };
+    Restart();
+    EXPECT_EQ(marked, false);
+}
+
+TEST_F(SurfaceTest, ADetectorWhoseSurfaceHasNoListYieldsToTheNext) {
+    const Ref<Terrain> field = Get<Terrain>("Field");
+    const TerrainTextureDetector grass(field);
+    AlphaMaps paint(1, 1, 2);
+    paint.At(0, 0, 1) = 1.0f;
+    field->GetData()->SetAlphaMaps(paint);
+    TerrainManager::GetRuntimeInstance()->SetTerrainTextureDetectors(std::vector{grass, TerrainTextureDetector(field)});
+    mapping->SetValue(grass.GetActiveTexture({105, 0, 115}), {});
+    EXPECT_EQ(ShootDown(105, 115)->Name(), "Puff");
 }
 
 TEST_F(SurfaceTest, TheHeaviestLayerWinsUpToTheFarEdge) {
