@@ -1,8 +1,8 @@
+#include "engine/objects/Scenes.h"
 #include "game_events/GameState.h"
 #include "game_events/GameplayEvents.h"
 #include "game_events/PlayerBridge.h"
 #include "game_events/PlayerEvents.h"
-#include "engine/objects/Scenes.h"
 #include "support/WorldTest.h"
 
 using namespace engine;

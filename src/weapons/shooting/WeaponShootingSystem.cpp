@@ -10,9 +10,9 @@
 #include "game_events/GameState.h"
 #include "game_events/PlayerBridge.h"
 #include "game_events/PlayerEvents.h"
-#include "weapons/reloading/WeaponReloadSystem.h"
 #include "weapons/motion/Hinges.h"
 #include "weapons/recoil/RecoilConfig.h"
+#include "weapons/reloading/WeaponReloadSystem.h"
 
 using namespace engine;
 using namespace Gravelhorn::Scripts;
