@@ -12,6 +12,7 @@
 #include "weapons/motion/WeaponRenderProcessing.h"
 #include "weapons/recoil/RecoilConfig.h"
 #include "weapons/recoil/RecoilPattern.h"
+#include "weapons/shooting/AttackTrigger.h"
 #include "weapons/shooting/WeaponPhysicsShootingSystem.h"
 #include "weapons/shooting/WeaponRayShootingSystem.h"
 #include "weapons/sights/HolographicSight.h"
@@ -25,7 +26,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 void RegisterShootingTypes() {
     using namespace EffectSystem;
     RegisterTypes<WeaponRayShootingSystem, WeaponRayShotgunShootingSystem, WeaponPhysicsShootingSystem,
-                  WeaponPhysicsShotgunShootingSystem>();
+                  WeaponPhysicsShotgunShootingSystem, AttackTrigger>();
     RegisterTypes<BulletItem, ShotgunBulletItem, PhysicsBullet>();
     RegisterTypes<RecoilSystem::RecoilConfig, RecoilMapping>();
     RegisterTypes<RayTrail, Addons::Mobile::WeaponModules::RayTrailHandler, BulletShell, WeaponBulletShellEffect,
