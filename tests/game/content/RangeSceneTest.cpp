@@ -1,0 +1,98 @@
+#include "ai/controller/AIController.h"
+#include "characters/health/ObjectHealth.h"
+#include "engine/input/InputFeed.h"
+#include "engine/objects/Scenes.h"
+#include "support/WorldTest.h"
+#include "weapons/inventory/WeaponInventorySystem.h"
+#include "weapons/reloading/AmmoSystem.h"
+
+using namespace engine;
+using namespace TarnwickFPSRuntime;
+using SystemModules::ObjectHealth;
+using WeaponModules::AmmoSystem;
+using WeaponModules::WeaponInventorySystem;
+
+namespace {
+
+/// The shipped Range, played by keyboard and mouse. Any error that it logs fails the test.
+class RangeSceneTest : public WorldTest {
+protected:
+    RangeSceneTest() : WorldTest(Shipped::Everything) {
+        frameTime = 0.02f;
+        Scenes::Load("Range");
+        Run(1.0f);
+        inventory = Get<WeaponInventorySystem>("Player");
+    }
+
+    std::string Held() const {
+        const auto item = inventory->GetEquippedItem();
+        return item ? item->GetItemName() : "";
+    }
+    int Rounds() const { return inventory->GetEquippedTransform()->GetComponent<AmmoSystem>()->GetAmmoCount(); }
+    void Tap(InputControl control, float wait = 0.8f) {
+        InputFeed::Tap(control);
+        Run(wait);
+    }
+    void Hold(InputControl control, float seconds) {
+        InputFeed::Press(control);
+        Run(seconds);
+        InputFeed::Release(control);
+        Run(0.3f);
+    }
+
+    Ref<WeaponInventorySystem> inventory;
+};
+
+} // namespace
+
+TEST_F(RangeSceneTest, EachWeaponFiresByHand) {
+    ASSERT_EQ(Held(), "Rifle");
+    Hold(Mouse::LeftButton, 0.5f);
+    EXPECT_LT(Rounds(), 30) << "the rifle fires while the button is held";
+    const int left = Rounds();
+    Run(0.5f);
+    EXPECT_EQ(Rounds(), left) << "and stops when it is let go";
+
+    Tap(Key::Digit2);
+    ASSERT_EQ(Held(), "Shotgun");
+    Tap(Mouse::LeftButton);
+    EXPECT_EQ(Rounds(), 5) << "a click shorter than a frame is a shot";
+
+    Tap(Key::Digit3);
+    ASSERT_EQ(Held(), "Launcher");
+    Tap(Mouse::LeftButton, 3.0f);
+    EXPECT_EQ(Rounds(), 3);
+
+    Tap(Key::V, 1.5f);
+    EXPECT_EQ(Held(), "Launcher") << "a quick stab gives the launcher back";
+    Tap(Key::G, 4.0f);
+    EXPECT_EQ(Held(), "Launcher") << "and so does a quick grenade";
+    Tap(Key::X);
+    EXPECT_EQ(Held(), "Knife");
+    Tap(Mouse::LeftButton);
+}
+
+TEST_F(RangeSceneTest, TheMenusOpenAndCloseByTheirKeys) {
+    Tap(Key::Escape);
+    EXPECT_TRUE(Find("Settings Screen")->IsActiveSelf());
+    Tap(Key::Escape);
+    EXPECT_FALSE(Find("Settings Screen")->IsActiveSelf());
+    Tap(Key::Tab);
+    EXPECT_TRUE(Find("Controls Screen")->IsActiveSelf());
+    Tap(Key::Tab);
+    EXPECT_FALSE(Find("Controls Screen")->IsActiveSelf());
+}
+
+TEST_F(RangeSceneTest, TheTrooperPatrolsAndFightsAPlayerWhoWalksUp) {
+    const auto trooper = Get<AIModules::AIController>("Trooper");
+    const Vec3 start = Find("Trooper")->GetTransform().Position();
+    Run(4.0f);
+    EXPECT_GT(Distance(start, Find("Trooper")->GetTransform().Position()), 1.0f) << "he walks his round";
+    EXPECT_EQ(trooper->GetActiveBehaviour(), "Patrol");
+
+    InputFeed::Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return trooper->GetActiveBehaviour() != "Patrol"; }, 30.0f));
+    InputFeed::Release(Key::W);
+    const auto health = Get<ObjectHealth>("Player");
+    EXPECT_TRUE(RunUntil([&] { return health->GetHealth() < 100.0f; }, 30.0f)) << "he shoots back";
+}
