@@ -56,7 +56,8 @@ bool IsLaneClear(Vec3 player, float x) {
 /// The clear lane nearest to `x`; `x` itself if the whole road is barred.
 float NearestClearLane(Vec3 player, float x) {
     for (int step = 0; step <= 16; ++step) {
-        const float lane = x + 0.5f * static_cast<float>((step + 1) / 2 * (step % 2 == 0 ? 1 : -1));
+        const int halfMetres = (step + 1) / 2 * (step % 2 == 0 ? 1 : -1); // 0, -1, 1, -2, 2, ...
+        const float lane = x + 0.5f * static_cast<float>(halfMetres);
         if (std::abs(lane) < 3.5f && IsLaneClear(player, lane)) {
             return lane;
         }
