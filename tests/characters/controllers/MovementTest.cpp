@@ -301,3 +301,24 @@ TEST_P(MovementTest, AJumpSurvivesAPauseAtTakeOff) {
         Step(attempt);
     }
 }
+
+TEST_P(MovementTest, InTheAirTheRunCarriesOnAndTurnsOnlySlowly) {
+    InputFeed::Press(Key::W);
+    Run(1.0f);
+    floor->GetTransform().Translate({0, -50, 0});
+    Run(0.1f);
+    ASSERT_FALSE(player->IsGrounded());
+    EXPECT_NEAR(player->GetVelocity().z, 7.5f, 0.05f);
+
+    InputFeed::Release(Key::W);
+    Run(0.5f);
+    EXPECT_NEAR(player->GetVelocity().z, 7.5f * std::exp(-0.01f * 0.5f), 0.05f) << "it coasts";
+
+    const float coasting = player->GetVelocity().z;
+    InputFeed::Press(Key::S);
+    Run(0.5f);
+    ASSERT_FALSE(player->IsGrounded());
+    // The backward speed takes over at one share a second.
+    EXPECT_NEAR(player->GetVelocity().z, -3.75f + (coasting + 3.75f) * std::exp(-0.5f), 0.3f);
+    EXPECT_LT(player->GetVelocity().y, -15.0f) << "and falls all the while";
+}
