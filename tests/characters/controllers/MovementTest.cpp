@@ -322,3 +322,16 @@ TEST_P(MovementTest, InTheAirTheRunCarriesOnAndTurnsOnlySlowly) {
     EXPECT_NEAR(player->GetVelocity().z, -3.75f + (coasting + 3.75f) * std::exp(-0.5f), 0.3f);
     EXPECT_LT(player->GetVelocity().y, -15.0f) << "and falls all the while";
 }
+
+TEST_P(MovementTest, StandsStillOnASlopeAndWalksUpIt) {
+    floor->GetTransform().SetEulerAngles({-20, 0, 0});
+    Run(1.0f);
+    const Vec3 rest = Position();
+    Run(2.0f);
+    EXPECT_THAT(Position(), IsNear(rest, 0.02f)) << "it does not slide down";
+
+    InputFeed::Press(Key::W);
+    Run(1.0f);
+    EXPECT_GT(Position().y, rest.y + 1.5f);
+    EXPECT_TRUE(player->IsGrounded());
+}
