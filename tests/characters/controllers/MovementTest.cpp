@@ -335,3 +335,17 @@ TEST_P(MovementTest, StandsStillOnASlopeAndWalksUpIt) {
     EXPECT_GT(Position().y, rest.y + 1.5f);
     EXPECT_TRUE(player->IsGrounded());
 }
+
+TEST_P(MovementTest, ABodyThatStartsInTheAirTakesOffOnceAndLands) {
+    for (const float height : {0.0f, 10.0f}) {
+        const auto body = Spawn(fmt::format(R"({{ "$extends": "Body", "position": [20, {}, 0] }})", height))
+                              ->GetComponent<PlayerController>();
+        std::string events;
+        body->OnBecomeAirCallback.Add(&*body, [&] { events += "air "; });
+        body->OnGroundedCallback.Add(&*body, [&] { events += "ground "; });
+        Run(3.0f);
+        EXPECT_EQ(events, height > 0.0f ? "air ground " : "") << height;
+        EXPECT_NEAR(body->GetTransform().Position().y, 0.0f, 0.03f);
+        Destroy(body->GetObject());
+    }
+}
