@@ -41,6 +41,7 @@ public:
     float Length() const { return length; }
     bool Loops() const { return loop; }
     const std::vector<Track>& Tracks() const { return tracks; }
+    const std::vector<ClipEvent>& Events() const { return events; }
 
     /// Seconds into the clip, after playing it `progress` times over.
     float TimeAt(double progress) const {

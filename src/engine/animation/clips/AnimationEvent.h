@@ -21,6 +21,8 @@ public:
     ClipEvent(float time, const Data& call);
 
     float Time() const { return time; }
+    /// The name of the method that it calls.
+    const std::string& Method() const { return method; }
     /// Calls the method on every component of `object` that has it, or else on those of the nearest ancestor.
     void Fire(SceneObject& object, float weight) const;
 
