@@ -27,11 +27,14 @@ protected:
     enum class Reach { PublicEvents, AllEvents };
 
     /// Subscribes `callback`, a method of `holder` or any callable, to be called with `stored`: members of this wiring.
+    /// An empty callback subscribes all the same, and does nothing when raised.
     template <class Holder, class Callback, class... Stored>
     void Register(Reach reach, Holder* holder, Callback callback, Stored&... stored) const {
         std::function<void(Stored & ...)> call;
         if constexpr (std::is_member_function_pointer_v<Callback>) {
-            call = std::bind_front(callback, holder);
+            if (callback != nullptr) {
+                call = std::bind_front(callback, holder);
+            }
         } else {
             call = std::move(callback);
         }

@@ -155,6 +155,7 @@ TEST_F(WiringTest, EachFormReachesItsOwnKindsOfEvent) {
         std::string calls;
         none.RegisterCallback(bell.Get(), [&] { calls += '0'; });
         none.RegisterCallback(bell.Get(), nullptr);
+        one.RegisterCallback(bell.Get(), static_cast<void (WiredBell::*)(char)>(nullptr));
         one.RegisterCallback(bell.Get(), [&](char stored) { calls += stored; });
         two.RegisterCallback(bell.Get(), [&](char stored, int) { calls += stored; });
         one.SetArg('1');
