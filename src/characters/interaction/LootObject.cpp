@@ -26,7 +26,15 @@ void LootObject::Dispose() {
         awaitsDestruction = true;
         Destroy(GetObject());
         break;
-    case DisposeMode::PushInPool: poolObject->Push(); break;
+    case DisposeMode::PushInPool:
+        if (poolObject) {
+            poolObject->Push();
+        } else {
+            // Taken but left in place, it would give its loot again at the next touch.
+            Log::Error("{}: a pickup that goes back to its pool needs a poolObject; it is hidden instead", DebugName());
+            GetObject().SetActive(false);
+        }
+        break;
     }
 }
 

@@ -30,7 +30,7 @@ private:
     void Dispose();
 
     DisposeMode disposeMode = DisposeMode::Destroy;
-    engine::Ref<PoolObject> poolObject; ///< Must be set for `PushInPool`.
+    engine::Ref<PoolObject> poolObject; ///< Must be set for `PushInPool`; without it the pickup is hidden.
 
     bool awaitsDestruction = false;
 };

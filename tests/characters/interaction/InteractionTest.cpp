@@ -1,3 +1,4 @@
+#include "characters/health/ObjectHealth.h"
 #include "characters/interaction/InteractiveTimeline.h"
 #include "characters/interaction/SceneEventHelpers.h"
 #include "engine/input/Input.h"
@@ -136,6 +137,21 @@ TEST_F(InteractionTest, ATriggerObjectHeedsItsLayersAndWorksWithoutAnAction) {
     Destroy(viewer);
     Step();
     EXPECT_THAT(Heard(), testing::StartsWith("-"));
+}
+
+TEST_F(InteractionTest, APickupWithoutItsPoolIsHiddenOnceTakenAndSaysWhy) {
+    const auto health = viewer->AddComponent<ObjectHealth>();
+    health->TakeDamage(60, {});
+    const auto kit =
+        Spawn(R"({ "position": [0, 5, 0], "components": { "SphereCollider": { "radius": 0.3, "isTrigger": true },
+        "AidKit": { "healthPoint": 20, "inputPath": "Interact", "cullingLayer": "Everything", "disposeMode": "PushInPool" } } })");
+    for (int visit = 0; visit < 2; ++visit) {
+        WalkTo({0, 5, 0});
+        WalkTo({});
+    }
+    EXPECT_EQ(health->GetHealth(), 60.0f);
+    EXPECT_FALSE(kit->IsActiveSelf());
+    EXPECT_TRUE(TakeError("needs a poolObject"));
 }
 
 TEST_F(InteractionTest, TriggerTouchesReachDataAndCodeWhileEnabled) {
