@@ -55,6 +55,10 @@ void InventorySystem::OnDisable() {
                 equippedItem = item.As<EquippableItem>();
             }
         }
+        // A way back from a quick use that has not reached the hands yet is taken up again on the next enable.
+        if (pendingItem == returningItem && equippedItem != pendingItem) {
+            lastWeaponItem = returningItem;
+        }
         OnEquipCut();
     }
     StopProcessing();
@@ -113,6 +117,7 @@ void InventorySystem::BeginQuickUse(Equippable item) {
 bool InventorySystem::EndQuickUse() {
     const Equippable displaced = std::exchange(lastWeaponItem, nullptr);
     UseItem(displaced);
+    returningItem = displaced;
     return static_cast<bool>(displaced);
 }
 
@@ -200,6 +205,7 @@ Routine InventorySystem::ItemProcessing(std::string key, Item item) {
 void InventorySystem::Intend(Equippable item) {
     pendingItem = item;
     lastWeaponItem = nullptr;
+    returningItem = nullptr;
     OnEquipRequestedCallback.Raise(item);
 }
 

@@ -168,6 +168,7 @@ private:
     Equippable equippedItem;
     Equippable pendingItem;
     Equippable lastWeaponItem; ///< Displaced by a quick use.
+    Equippable returningItem;  ///< What `EndQuickUse` last began to bring back.
     engine::Ref<engine::Transform> equippedTransfrom;
     /// Of the object that is being taken out or put away, whose behaviours are off.
     engine::Ref<SystemModules::EquippableObjectAnimationSystem> runningAnimation;

@@ -7,9 +7,20 @@ using namespace TarnwickFPSRuntime::WeaponModules;
 
 namespace {
 
-enum class Moment { PuttingAway, TakingOut, Reloading, InsideAHit, ReachingForAGrenade, Throwing, Stabbing };
+enum class Moment {
+    PuttingAway,
+    TakingOut,
+    Reloading,
+    InsideAHit,
+    ReachingForAGrenade,
+    Throwing,
+    Stabbing,
+    PuttingAGrenadeAway,
+    ComingBackFromAGrenade
+};
 EnumNames NamesOf(Moment) {
-    return "PuttingAway TakingOut Reloading InsideAHit ReachingForAGrenade Throwing Stabbing";
+    return "PuttingAway TakingOut Reloading InsideAHit ReachingForAGrenade Throwing Stabbing PuttingAGrenadeAway "
+           "ComingBackFromAGrenade";
 }
 
 enum class Upset { SwitchWeapon, DeactivatePlayer, DestroyTarget };
@@ -55,6 +66,8 @@ TEST_P(InterruptionTest, ExactlyOneWeaponIsLeftAndEverythingStillWorks) {
     case Moment::ReachingForAGrenade: InterruptAfter(Key::G, 0.1f); break;
     case Moment::Throwing: InterruptAfter(Key::G, 0.35f); break;
     case Moment::Stabbing: InterruptAfter(Key::V, 0.6f); break;
+    case Moment::PuttingAGrenadeAway: InterruptAfter(Key::G, 0.9f); break;
+    case Moment::ComingBackFromAGrenade: InterruptAfter(Key::G, 1.15f); break;
     case Moment::InsideAHit:
         target->GetComponent<ObjectHealth>()->OnTakeDamageCallback.Add(target.Get(), [&] { Interrupt(); });
         PlayerBridge::StartFire();
@@ -85,7 +98,8 @@ TEST_P(InterruptionTest, ExactlyOneWeaponIsLeftAndEverythingStillWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Weapons, InterruptionTest,
     testing::Combine(testing::Values(Moment::PuttingAway, Moment::TakingOut, Moment::Reloading, Moment::InsideAHit,
-                                     Moment::ReachingForAGrenade, Moment::Throwing, Moment::Stabbing),
+                                     Moment::ReachingForAGrenade, Moment::Throwing, Moment::Stabbing,
+                                     Moment::PuttingAGrenadeAway, Moment::ComingBackFromAGrenade),
                      testing::Values(Upset::SwitchWeapon, Upset::DeactivatePlayer, Upset::DestroyTarget)),
     [](const auto& row) {
         return fmt::format("{}While{}", EnumName(std::get<Upset>(row.param)), EnumName(std::get<Moment>(row.param)));
