@@ -52,7 +52,9 @@ void SettingsReceiver::OnDestroy() {
 
 void SettingsReceiver::OnSaveBuffer(const std::string& savedSection) {
     if (savedSection == section) {
-        OnLoad(StoredOrDefault());
+        // The file is written by now: a receiver that cannot use its value must keep neither the other receivers from
+        // theirs nor the sections after this one from being saved.
+        Guarded(*this, [&] { OnLoad(StoredOrDefault()); });
     }
 }
 

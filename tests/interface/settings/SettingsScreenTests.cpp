@@ -183,6 +183,29 @@ TEST_F(SettingsScreens, StoredJunkIsLoggedAndChangesNothing) {
     }
 }
 
+TEST_F(SettingsScreens, AValueOfTheWrongTypeSpoilsNoSave) {
+    const auto spawnReceiver = [this](std::string_view guid) {
+        return Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}, "CanvasScaleSettingsReceiver": {{
+            "section": "General", "guid": "{}", "canvasScaler": "@.", "referenceResolution": [100, 200]}}}}}})",
+                                 guid))
+            ->GetComponent<Canvas>();
+    };
+    SettingsSystem::AddValue("General", "wrong", 1);
+    SettingsSystem::AddValue("General", "right", 0.65f);
+    const Ref<Canvas> untouched = spawnReceiver("wrong");
+    const Ref<Canvas> scaled = spawnReceiver("right");
+    Step();
+    EXPECT_TRUE(TakeError("the setting"));
+
+    SettingsSystem::AddValue("General", "right", 1.65f);
+    SettingsSystem::AddValue("Audio", "later", true);
+    EXPECT_NO_THROW(SettingsSystem::SaveAll());
+    EXPECT_TRUE(TakeError("the setting"));
+    EXPECT_EQ(scaled->ReferenceSize(), Vec2(200, 400));
+    EXPECT_EQ(untouched->ReferenceSize(), Vec2(1080, 1920));
+    EXPECT_TRUE(exists(DataFolder() / "Config/audio.txt"));
+}
+
 TEST_F(SettingsScreens, AnEmptiedFrameRateKeepsTheLastGoodOneAndAnEmptiedVolumeIsSilence) {
     LoadFullScreen();
     Open("Settings Screen");
