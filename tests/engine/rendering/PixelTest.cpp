@@ -331,6 +331,12 @@ TEST_F(Pixels, PostEffectsSoftenEdgesAndCostNothingWhenOff) {
     EXPECT_EQ(mixedPixels(), 0) << "a camera at rest";
     camera->GetTransform().Rotate({0, 3, 0});
     EXPECT_GT(mixedPixels(), 1000);
+
+    profile.motionBlur->active = false;
+    profile.ambientOcclusion = AmbientOcclusion{.active = false};
+    camera->GetTransform().Rotate({0, 3, 0});
+    EXPECT_EQ(mixedPixels(), 0);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1) << "every effect switched off again";
 }
 
 TEST_F(Pixels, AmbientOcclusionDarkensCreasesOnly) {
