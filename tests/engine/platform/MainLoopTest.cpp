@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -28,13 +29,16 @@ protected:
     int frames = 0;
 };
 
-TEST_F(MainLoopTest, WithoutVerticalSyncItKeepsToTheTargetRateInRealTime) {
+TEST_F(MainLoopTest, WithoutVerticalSyncItKeepsToTheTargetRateAndSleepsBetweenFrames) {
     Screen::SetTargetFrameRate(25);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
     RunLoop(6, &Application::RequestQuit);
+    const double processorSeconds = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
     EXPECT_EQ(frames, 6);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(240));
     EXPECT_GE(Time::UnscaledNow(), 0.19f);
+    EXPECT_LT(processorSeconds, 0.12) << "processor time is wall time: the loop spins";
 }
 
 TEST_F(MainLoopTest, ATerminationSignalEndsItAfterTheFrame) {
