@@ -40,6 +40,7 @@ void ShadowLevel::Describe(TypeBuilder<ShadowLevel>& type) {
         .Field("quality", &ShadowLevel::quality)
         .Field("resolution", &ShadowLevel::resolution)
         .Field("projection", &ShadowLevel::projection)
+        .Field("mode", &ShadowLevel::mode)
         .Field("distance", &ShadowLevel::distance)
         .Field("nearPlaneOffset", &ShadowLevel::nearPlaneOffset);
 }

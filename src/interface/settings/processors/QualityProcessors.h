@@ -38,6 +38,12 @@ private:
     void Apply(const std::string& option) override;
 };
 
+/// How baked shadows would be blended with real-time ones. The renderer bakes nothing, so it is stored and shown only.
+enum class ShadowmaskMode { Shadowmask, DistanceShadowmask };
+inline engine::EnumNames NamesOf(ShadowmaskMode) {
+    return "Shadowmask DistanceShadowmask";
+}
+
 class ShadowLevel : public NamedLevel {
 public:
     static void Describe(engine::TypeBuilder<ShadowLevel>& type);
@@ -54,6 +60,8 @@ public:
     void SetResolution(engine::ShadowDetail value) { resolution = value; }
     engine::ShadowFit GetProjection() const { return projection; }
     void SetProjection(engine::ShadowFit value) { projection = value; }
+    ShadowmaskMode GetMode() const { return mode; }
+    void SetMode(ShadowmaskMode value) { mode = value; }
     int GetDistance() const { return distance; }
     void SetDistance(int value) { distance = value; }
     int GetNearPlaneOffset() const { return nearPlaneOffset; }
@@ -63,6 +71,7 @@ private:
     engine::ShadowEdges quality = engine::ShadowEdges::Hard;
     engine::ShadowDetail resolution = engine::ShadowDetail::Medium;
     engine::ShadowFit projection = engine::ShadowFit::Stable;
+    ShadowmaskMode mode = ShadowmaskMode::DistanceShadowmask;
     int distance = 75;       ///< Metres.
     int nearPlaneOffset = 3; ///< Metres.
 };
