@@ -1,6 +1,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace engine::Utf8 {
@@ -14,6 +15,8 @@ bool IsContinuation(char byte) {
 
 char32_t Decode(std::string_view text, std::size_t& offset) {
     constexpr char32_t Replacement = 0xFFFD;
+    // The least character that needs each length: a longer spelling would let one character pass for another.
+    constexpr std::array<char32_t, 5> Least{0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text[offset++]);
     const int length = std::countl_one(lead);
     if (length == 0) {
@@ -29,7 +32,8 @@ char32_t Decode(std::string_view text, std::size_t& offset) {
         }
         character = character << 6 | (text[offset++] & 0x3F);
     }
-    return character;
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character >= Least[length] && character <= 0x10FFFF && !surrogate ? character : Replacement;
 }
 
 void Append(std::string& text, char32_t code) {

@@ -6,7 +6,7 @@
 
 namespace engine::Utf8 {
 
-/// Reads the character at `offset` and moves past it. A malformed one reads as U+FFFD.
+/// Reads the character at `offset` and moves past it. A malformed, overlong or surrogate one reads as U+FFFD.
 char32_t Decode(std::string_view text, std::size_t& offset);
 /// Adds one character to the end of the text.
 void Append(std::string& text, char32_t code);

@@ -34,6 +34,18 @@ TEST(SectionFormat, EachValueHasOneSpellingAndComesBackWithItsType) {
     EXPECT_EQ(WriteSection(ReadSection(Line("0.123456789", "Single"))), Line("0.1234568", "Single"));
 }
 
+TEST(SectionFormat, TextThatIsNoUtf8IsWrittenAsReplacementCharactersThatReadBackTheSame) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"\xE1\\\"\"", R"("\ufffd\"")"},
+        {"\"a\xED\xBC\xA8z\"", R"("a\ufffdz")"},
+        {"\"\xC0\x80\xF4\x90\x80\x80\"", R"("\ufffd\ufffd")"},
+    };
+    for (const auto& [read, written] : cases) {
+        EXPECT_EQ(WriteSection(ReadSection(Line(read, "String"))), Line(written, "String")) << read;
+        EXPECT_EQ(WriteSection(ReadSection(Line(written, "String"))), Line(written, "String"));
+    }
+}
+
 class SettingsFiles : public WorldTest {
 protected:
     std::filesystem::path File(std::string_view name) const { return DataFolder() / "Config" / name; }
