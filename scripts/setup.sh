@@ -44,3 +44,13 @@ build() {
 run_tests() {
     ctest --preset "$1" --parallel "$(nproc)" ${2:+--tests-regex "$2"}
 }
+
+# run_fuzzer NAME [OPTION...]: runs the fuzz target NAME of the preset fuzz, with libFuzzer's options, from the seeds in
+# fuzz/corpus/NAME/. What it learns stays in build/fuzz/corpus/NAME/; an input that it breaks on is kept in
+# build/fuzz/findings/, and fails the run.
+run_fuzzer() {
+    local name=$1
+    shift
+    mkdir -p "build/fuzz/corpus/$name" build/fuzz/findings
+    "build/fuzz/fuzz_$name" -artifact_prefix=build/fuzz/findings/ "$@" "build/fuzz/corpus/$name" "fuzz/corpus/$name"
+}
