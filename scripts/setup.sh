@@ -46,11 +46,13 @@ run_tests() {
 }
 
 # run_fuzzer NAME [OPTION...]: runs the fuzz target NAME of the preset fuzz, with libFuzzer's options, from the seeds in
-# fuzz/corpus/NAME/. What it learns stays in build/fuzz/corpus/NAME/; an input that it breaks on is kept in
-# build/fuzz/findings/, and fails the run.
+# fuzz/corpus/NAME/ and with the words in fuzz/NAME.dict, if there are any. What it learns stays in
+# build/fuzz/corpus/NAME/; an input that it breaks on is kept in build/fuzz/findings/, and fails the run.
 run_fuzzer() {
-    local name=$1
+    local name=$1 words=()
     shift
+    [ ! -f "fuzz/$name.dict" ] || words=("-dict=fuzz/$name.dict")
     mkdir -p "build/fuzz/corpus/$name" build/fuzz/findings
-    "build/fuzz/fuzz_$name" -artifact_prefix=build/fuzz/findings/ "$@" "build/fuzz/corpus/$name" "fuzz/corpus/$name"
+    "build/fuzz/fuzz_$name" -artifact_prefix=build/fuzz/findings/ "${words[@]}" "$@" \
+        "build/fuzz/corpus/$name" "fuzz/corpus/$name"
 }
