@@ -2,35 +2,12 @@
 
 #include "characters/controllers/Transitions.h"
 #include "characters/legacy/FPCharacterController.h"
-#include "engine/rendering/Renderer.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
-namespace {
-
-Ref<Material> SharedMaterialOf(Ref<SceneObject> object) {
-    const Ref<Renderer> renderer = object ? object->GetComponent<Renderer>() : nullptr;
-    return renderer ? renderer->SharedMaterial() : nullptr;
-}
-
-} // namespace
-
 void WeaponSniperSightHandler::Describe(TypeBuilder<WeaponSniperSightHandler>& type) {
-    type.Field("sightCamera", &WeaponSniperSightHandler::sightCamera)
-        .Field("renderTextureObj", &WeaponSniperSightHandler::renderTextureObj)
-        .Field("sightTextureObj", &WeaponSniperSightHandler::sightTextureObj)
-        .Field("durationUp", &WeaponSniperSightHandler::durationUp)
-        .Field("upCurve", &WeaponSniperSightHandler::upCurve)
-        .Field("durationDown", &WeaponSniperSightHandler::durationDown)
-        .Field("downCurve", &WeaponSniperSightHandler::downCurve)
-        .Method("SightEnabled", &WeaponSniperSightHandler::SightEnabled);
-}
-
-void WeaponSniperSightHandler::SightEnabled(bool active) {
-    sightCamera->GetObject().SetActive(active);
-    renderTextureObj->SetActive(active);
-    sightTextureObj->SetActive(active);
+    DescribeAs(type);
 }
 
 void WeaponSniperSightHandler::OnCreate() {

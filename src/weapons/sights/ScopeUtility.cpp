@@ -1,7 +1,6 @@
 #include "weapons/sights/ScopeUtility.h"
 
 #include "characters/controllers/PlayerController.h"
-#include "engine/rendering/Renderer.h"
 #include "weapons/effects/FadeStep.h"
 
 using namespace engine;
@@ -9,23 +8,13 @@ using namespace engine;
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void ScopeUtility::Describe(TypeBuilder<ScopeUtility>& type) {
-    type.Field("sightCamera", &ScopeUtility::sightCamera)
-        .Field("renderTextureObj", &ScopeUtility::renderTextureObj)
-        .Field("sightTextureObj", &ScopeUtility::sightTextureObj)
-        .Field("durationUp", &ScopeUtility::durationUp)
-        .Field("upCurve", &ScopeUtility::upCurve)
-        .Field("durationDown", &ScopeUtility::durationDown)
-        .Field("downCurve", &ScopeUtility::downCurve)
-        .Method("SightEnabled", &ScopeUtility::SightEnabled)
-        .Method("ScopeEaseIn", &ScopeUtility::ScopeEaseIn)
-        .Method("ScopeEaseOut", &ScopeUtility::ScopeEaseOut);
+    DescribeAs(type);
+    type.Method("ScopeEaseIn", &ScopeUtility::ScopeEaseIn).Method("ScopeEaseOut", &ScopeUtility::ScopeEaseOut);
 }
 
 void ScopeUtility::OnCreate() {
     cameraControl = GetComponentInParent<SystemModules::ControllerSystems::PlayerController>()->GetPlayerCamera();
-    if (const Ref<Renderer> picture = renderTextureObj->GetComponent<Renderer>()) {
-        renderTextureMaterial = picture->SharedMaterial();
-    }
+    renderTextureMaterial = SharedMaterialOf(renderTextureObj);
 }
 
 void ScopeUtility::OnEnable() {
@@ -43,15 +32,6 @@ void ScopeUtility::OnDisable() {
     }
     SightEnabled(false);
     sigthEaseInOutCoroutine.Stop();
-}
-
-void ScopeUtility::SightEnabled(bool active) {
-    const Ref<SceneObject> cameraObject = sightCamera ? &sightCamera->GetObject() : nullptr;
-    for (const Ref<SceneObject>& part : {cameraObject, renderTextureObj, sightTextureObj}) {
-        if (part) {
-            part->SetActive(active);
-        }
-    }
 }
 
 Routine ScopeUtility::Fade(bool in) {
