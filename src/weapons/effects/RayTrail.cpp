@@ -1,7 +1,7 @@
 #include "weapons/effects/RayTrail.h"
 
+#include "characters/controllers/Transitions.h"
 #include "engine/effects/Ribbon.h"
-#include "weapons/effects/FadeStep.h"
 
 using namespace engine;
 
@@ -31,7 +31,7 @@ void RayTrail::Visualize(Vec3 start, Vec3 end, float fadeDuration, const Curve& 
 Routine RayTrail::Fade(float seconds, Curve progress) {
     float time = 0.0f;
     while (time < 1.0f) {
-        time += FadeStep(seconds);
+        time = SystemModules::AdvanceTransition(time, seconds);
         const float share = progress.Evaluate(time);
         lineRenderer->startColor = Lerp(lineRenderer->startColor, Color::Clear, share);
         lineRenderer->endColor = Lerp(lineRenderer->endColor, Color::Clear, share);

@@ -1,7 +1,7 @@
 #include "weapons/sights/ScopeUtility.h"
 
 #include "characters/controllers/PlayerController.h"
-#include "weapons/effects/FadeStep.h"
+#include "characters/controllers/Transitions.h"
 
 using namespace engine;
 
@@ -42,7 +42,7 @@ Routine ScopeUtility::Fade(bool in) {
     const Color target = in ? Color::White : Color::Black;
     float time = 0.0f;
     while (time < 1.0f) {
-        time += FadeStep(in ? durationUp : durationDown);
+        time = SystemModules::AdvanceTransition(time, in ? durationUp : durationDown);
         renderTextureMaterial->color = Lerp(renderTextureMaterial->color, target, curve.Evaluate(time));
         co_yield NextFrame{};
     }
