@@ -14,7 +14,6 @@ struct Clock {
     double unsimulated = 0.0; ///< Scaled time that physics has yet to catch up on.
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
-    float smoothDelta = 0.0f;
     float scale = 1.0f;
     float fixedStep = 0.02f;
     std::int64_t frame = 0;

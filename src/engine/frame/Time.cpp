@@ -21,7 +21,6 @@ bool IsUsable(float value, std::string_view what) {
 void Clock::BeginFrame(float realSeconds) {
     unscaledDelta = std::max(realSeconds, 0.0f);
     delta = std::min(unscaledDelta * scale, Time::MaxFrameTime);
-    smoothDelta = frame == 0 ? delta : Lerp(smoothDelta, delta, 0.2f);
     unscaledNow += unscaledDelta;
     now += delta;
     unsimulated = std::min(unsimulated + delta, static_cast<double>(fixedStep) * MaxStepsPerFrame);
@@ -43,10 +42,6 @@ float Time::Delta() {
 
 float Time::UnscaledDelta() {
     return Service<Clock>().unscaledDelta;
-}
-
-float Time::SmoothDelta() {
-    return Service<Clock>().smoothDelta;
 }
 
 double Time::PreciseNow() {
@@ -79,10 +74,6 @@ void Time::SetFixedStep(float seconds) {
     if (IsUsable(seconds, "fixed step")) {
         Service<Clock>().fixedStep = seconds;
     }
-}
-
-bool Time::InPhysicsStep() {
-    return Service<Clock>().inPhysicsStep;
 }
 
 float Time::PhysicsStepFraction() {

@@ -13,8 +13,6 @@ public:
     /// The scaled length of this frame; inside a physics step, the fixed step.
     static float Delta();
     static float UnscaledDelta();
-    /// `Delta()` averaged over the last few frames.
-    static float SmoothDelta();
     /// Scaled time at this frame, since the run began.
     static float Now() { return static_cast<float>(PreciseNow()); }
     static float UnscaledNow() { return static_cast<float>(PreciseUnscaledNow()); }
@@ -29,7 +27,6 @@ public:
     /// The length of a physics step, 0.02 by default. At 0 physics stands.
     static float FixedStep();
     static void SetFixedStep(float seconds);
-    static bool InPhysicsStep();
     /// How far this frame lies between the last physics step and the next, in 0..1.
     static float PhysicsStepFraction();
 };

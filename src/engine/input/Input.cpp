@@ -24,10 +24,6 @@ bool Input::WentDownOrRepeated(Key key) {
     return WentDown(key) || Service<InputHub>().StateOf(key).repeated;
 }
 
-Vec2 Input::MousePosition() {
-    return Service<InputHub>().mousePosition;
-}
-
 std::span<const PointerInput> Input::Pointers() {
     return Service<InputHub>().pointers;
 }

@@ -36,8 +36,6 @@ public:
     /// Also true whenever a held key repeats, as text editing wants it.
     static bool WentDownOrRepeated(Key key);
 
-    /// In pixels from the bottom left corner.
-    static Vec2 MousePosition();
     /// This frame's, oldest first. Each `Down` is in time followed by one `Up` or `Cancel`. A locked cursor makes none.
     static std::span<const PointerInput> Pointers();
 

@@ -31,7 +31,6 @@ public:
 
     /// 0 for an empty curve.
     float Evaluate(float time) const;
-    void AddKey(const CurveKey& key);
     /// In order of time.
     const std::vector<CurveKey>& Keys() const { return keys; }
     bool IsEmpty() const { return keys.empty(); }

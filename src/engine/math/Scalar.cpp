@@ -49,10 +49,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
-
 bool Approximately(float a, float b) {
     return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
 }

@@ -46,7 +46,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180] degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float a, float b, float t);
 /// Equal but for rounding.
 bool Approximately(float a, float b);
 

@@ -170,10 +170,6 @@ void Preferences::Delete(std::string_view key) {
     Store().Edit().erase(std::string(key));
 }
 
-void Preferences::DeleteAll() {
-    Store().Edit().clear();
-}
-
 void Preferences::Save() {
     Store().Save();
 }

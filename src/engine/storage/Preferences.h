@@ -18,7 +18,6 @@ public:
 
     static bool Has(std::string_view key);
     static void Delete(std::string_view key);
-    static void DeleteAll();
 
     /// Writes pending changes now. A failure is logged once, leaves the old file whole, and is tried again later.
     static void Save();

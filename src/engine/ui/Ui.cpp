@@ -66,10 +66,6 @@ Ref<Graphic> Ui::GraphicAt(Vec2 point) {
     return Service<UiTree>().GraphicAt(point);
 }
 
-Ref<Widget> Ui::WidgetAt(Vec2 point) {
-    return WidgetOf(GraphicAt(point));
-}
-
 std::optional<Vec2> Ui::TouchPoint(const UiRect& target) {
     LayOut();
     return FindTouchPoint(target);

@@ -18,8 +18,6 @@ public:
 
     /// The topmost graphic that takes touches at a point.
     static Ref<Graphic> GraphicAt(Vec2 point);
-    /// The widget that a touch at that point would reach, interactable or not.
-    static Ref<Widget> WidgetAt(Vec2 point);
     /// A point on the screen at which a touch reaches `target` or a descendant; none if it is hidden or covered.
     static std::optional<Vec2> TouchPoint(const UiRect& target);
     /// The interactable widgets that a touch can reach now, from back to front.

@@ -106,10 +106,6 @@ Tween& Tweens::Move(Ref<Transform> target, Vec3 to, float seconds) {
     return StartFromPresent(target, to, seconds, &Transform::Position, &Transform::SetPosition);
 }
 
-Tween& Tweens::MoveLocal(Ref<Transform> target, Vec3 to, float seconds) {
-    return StartFromPresent(target, to, seconds, &Transform::LocalPosition, &Transform::SetLocalPosition);
-}
-
 Tween& Tweens::MoveLocalY(Ref<Transform> target, float to, float seconds) {
     const auto get = [](Transform& moved) { return moved.LocalPosition().y; };
     const auto set = [](Transform& moved, float y) {

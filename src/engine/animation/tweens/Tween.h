@@ -62,7 +62,6 @@ private:
 class Tweens {
 public:
     static Tween& Move(Ref<Transform> target, Vec3 to, float seconds);
-    static Tween& MoveLocal(Ref<Transform> target, Vec3 to, float seconds);
     /// Leaves x and z to others.
     static Tween& MoveLocalY(Ref<Transform> target, float to, float seconds);
     static Tween& Scale(Ref<Transform> target, Vec3 to, float seconds);
