@@ -1,5 +1,7 @@
 #include "characters/rig/remote/RemoteBody.h"
 
+#include "characters/controllers/Transitions.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
@@ -58,10 +60,9 @@ Routine RemoteBody::SyncRotation(int axis) {
     eulerAngles = controller->GetForwardDirection();
     animator->SetInt(turnAxisParameter, axis);
     for (float time = 0.0f; time < 1.0f;) {
-        const bool instant = rotateDuration <= 0.0f;
-        time = instant ? 1.0f : time + Time::Delta() / rotateDuration;
-        body.SetRotation(
-            Slerp(body.Rotation(), LookRotation(eulerAngles), instant ? 1.0f : rotateCurve.Evaluate(time)));
+        time = AdvanceTransition(time, rotateDuration);
+        const float share = rotateDuration > 0.0f ? rotateCurve.Evaluate(time) : 1.0f;
+        body.SetRotation(Slerp(body.Rotation(), LookRotation(eulerAngles), share));
         co_yield NextFrame();
         animator->SetInt(turnAxisParameter, 0);
     }
