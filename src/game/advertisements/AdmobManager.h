@@ -60,8 +60,6 @@ public:
     void ShowAdmobInterstitialAd() { _interstitialAd.Show(); }
     void LoadAdmobAppOpenAd() { appOpenAd.Load(); }
     void ShowAdmobAppOpenAd() { appOpenAd.Show(); }
-    /// Whether it is set up to have an app-open advertisement ready at launch.
-    bool LoadsAppOpenAd() const { return isLoadAdmobAppOpen; }
     void LoadAdmobRewardedAd() { _rewardedAd.Load(); }
     /// If it is watched to its end, it pays whatever `rewardType` is by then.
     void ShowAdmobRewardedAd();

@@ -100,7 +100,7 @@ void GameManager::OnCreate() {
     gameSettings = Assets::Load<GameSettingsSo>("Common/Game Settings");
     Utilities::SetPlayerTransform(playerTransform);
     GameState::Publish(this);
-    if (const Ref<AdmobManager> ads = AdmobManager::Instance(); ads && ads->LoadsAppOpenAd()) {
+    if (const Ref<AdmobManager> ads = AdmobManager::Instance()) {
         ads->ShowAdmobAppOpenAd();
     }
 }

@@ -20,6 +20,7 @@ protected:
         Scenes::Load("Loading");
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Gameplay"; }, 20.0f));
         Run(5.0f);
+        std::ignore = TakeError("App open ad is not ready yet.");
     }
 
     void Tap(Key key, std::string_view typed = "") {

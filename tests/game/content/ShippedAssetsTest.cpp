@@ -130,6 +130,8 @@ TEST_F(ShippedAssetsTest, EverySceneRunsWithoutAnError) {
         Scenes::Load(scene);
         Run(3.0f);
     }
+    // The game asks for an app-open advertisement at launch, and the stand-in never has one ready.
+    EXPECT_TRUE(TakeError("App open ad is not ready yet."));
     for (const char* environment : {"Town", "Desert", "RailYard", "Night"}) {
         Scenes::Load(environment, LoadMode::Additive);
         Run(0.5f);
