@@ -1,18 +1,13 @@
 #include "Allocations.h"
+#include "ShippedGame.h"
 #include "characters/health/ObjectHealth.h"
 #include "engine/Engine.h"
-#include "engine/frame/World.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/objects/Scenes.h"
-#include "engine/platform/Screen.h"
 #include "engine/pooling/ObjectPool.h"
-#include "engine/storage/Files.h"
-#include "game/GameTypes.h"
 #include "game/enemies/EnemyController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Utilities.h"
-#include "game/levels/LevelManager.h"
 #include "game_events/EnemyEvents.h"
 #include "game_events/PlayerBridge.h"
 
@@ -24,7 +19,9 @@ using TarnwickFPSRuntime::SystemModules::ObjectHealth;
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
+constexpr float FrameTime = ShippedGame::FrameTime;
+/// Town.
+constexpr int EnvironmentId = 1;
 /// A level past the tutorials, on a long straight route.
 constexpr int LevelId = 6;
 constexpr std::string_view ZombieKind = "Zombies/Walker";
@@ -41,50 +38,16 @@ constexpr int MeasuredFrames = 300;
 constexpr float QuietFirstRow = 18.0f;
 constexpr float QuietWarmUp = 6.0f;
 
-/// The shipped game, launched into its gameplay scene with a level waiting to be played, as after the loading scene.
-class ShippedGame {
-public:
-    ShippedGame() : world({.dataFolder = data.Path(), .seed = 1}) {
-        Screen::SetSize(Screen::DefaultSize.width, Screen::DefaultSize.height);
-        GameManager::CurrentLevel.Set(LevelId);
-        Scenes::Load("Gameplay");
-        for (int frame = 0; frame < 600 && !IsWaiting(); ++frame) {
-            world.Step(FrameTime);
-        }
-        if (!IsWaiting()) {
-            throw std::runtime_error("The level did not load");
-        }
-        Run(0.5f); // A spawner's burst outlasts the loading panel.
-    }
-
-    void Run(float seconds) {
-        for (float run = 0.0f; run < seconds; run += FrameTime) {
-            world.Step(FrameTime);
-        }
-    }
-
-    /// Where the `index`th of a horde stands, on the walkable ground nearest its place in the rows.
-    static Vec3 PlaceInHorde(int index, float firstRow = FirstRow) {
-        const Vec3 player = Utilities::PlayerTransform()->Position();
-        const int row = index / RowLength;
-        const float side = row % 2 == 0 ? 1.0f : -1.0f;
-        const Vec3 wanted = player + Vec3(static_cast<float>(index % RowLength - RowLength / 2) * Spacing.x, 0,
-                                          side * (firstRow + static_cast<float>(row / 2) * Spacing.z));
-        const std::optional<MeshPoint> point = Service<NavigationWorld>().Mesh()->Nearest(wanted, 5.0f);
-        return point ? point->position : wanted;
-    }
-
-    World& GetWorld() { return world; }
-
-private:
-    static bool IsWaiting() {
-        const Ref<GameManager> game = GameManager::GManager();
-        return game && !game->GetLevelManager()->IsLoading() && Service<NavigationWorld>().Mesh() != nullptr;
-    }
-
-    TemporaryFolder data;
-    World world;
-};
+/// Where the `index`th of a horde stands, on the walkable ground nearest its place in the rows.
+Vec3 PlaceInHorde(int index, float firstRow = FirstRow) {
+    const Vec3 player = Utilities::PlayerTransform()->Position();
+    const int row = index / RowLength;
+    const float side = row % 2 == 0 ? 1.0f : -1.0f;
+    const Vec3 wanted = player + Vec3(static_cast<float>(index % RowLength - RowLength / 2) * Spacing.x, 0,
+                                      side * (firstRow + static_cast<float>(row / 2) * Spacing.z));
+    const std::optional<MeshPoint> point = Service<NavigationWorld>().Mesh()->Nearest(wanted, 5.0f);
+    return point ? point->position : wanted;
+}
 
 /// Starts the play with the player standing still, and has `count` zombies in all come for them, none of which dies.
 void StartChase(ShippedGame& game, int count, float firstRow = FirstRow) {
@@ -103,11 +66,11 @@ void StartChase(ShippedGame& game, int count, float firstRow = FirstRow) {
     std::vector<Ref<EnemyController>> horde;
     const Ref<SceneObject> kind = Assets::Load<SceneObject>(ZombieKind);
     while (std::ssize(horde) < count) {
-        const Vec3 place = ShippedGame::PlaceInHorde(static_cast<int>(horde.size()), firstRow);
+        const Vec3 place = PlaceInHorde(static_cast<int>(horde.size()), firstRow);
         horde.push_back(ObjectPool::Spawn(kind, {.position = place})->GetComponent<EnemyController>());
     }
     for (int i = 0; i < std::ssize(horde); ++i) {
-        const Vec3 place = ShippedGame::PlaceInHorde(i, firstRow);
+        const Vec3 place = PlaceInHorde(i, firstRow);
         const Vec3 toPlayer = Utilities::PlayerTransform()->Position() - place;
         if (!horde[i]->GetComponent<NavigationAgent>()->Warp(place)) {
             throw std::runtime_error(fmt::format("A zombie cannot stand at {}, {}", place.x, place.z));
@@ -154,30 +117,30 @@ private:
 /// One whole frame of the shipped gameplay scene, without drawing: a horde of the argument's size chases the player,
 /// and the gun fires at it.
 void Frame(benchmark::State& state) {
-    RegisterGameTypes();
-    ShippedGame game;
+    ShippedGame game(LevelId, EnvironmentId);
     StartChase(game, static_cast<int>(state.range(0)));
     game.Run(1.0f);
     const HordeWatch watch(state);
     const AllocationCounter allocations(state);
     for (auto _ : state) {
-        game.GetWorld().Step(FrameTime);
+        game.Step();
     }
+    game.Report(state);
 }
 BENCHMARK(Frame)->Arg(50)->Arg(200)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 /// The same, with the gun silent: frames in which nothing spawns, is hit or changes its text.
 void QuietFrame(benchmark::State& state) {
-    RegisterGameTypes();
-    ShippedGame game;
+    ShippedGame game(LevelId, EnvironmentId);
     StartChase(game, static_cast<int>(state.range(0)), QuietFirstRow);
     PlayerBridge::StopFire();
     game.Run(QuietWarmUp);
     const HordeWatch watch(state);
     const AllocationCounter allocations(state);
     for (auto _ : state) {
-        game.GetWorld().Step(FrameTime);
+        game.Step();
     }
+    game.Report(state);
 }
 BENCHMARK(QuietFrame)->Arg(50)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
@@ -215,8 +178,7 @@ private:
 };
 
 void BareLibraries(benchmark::State& state) {
-    RegisterGameTypes();
-    const ShippedGame game; // Only for its mesh and for where the horde stands.
+    const ShippedGame game(LevelId, EnvironmentId); // Only for its mesh and for where the horde stands.
     const auto count = static_cast<int>(state.range(0));
     NavigationMesh& mesh = *Service<NavigationWorld>().Mesh();
     const Vec3 player = Utilities::PlayerTransform()->Position();
@@ -239,7 +201,7 @@ void BareLibraries(benchmark::State& state) {
                                                    DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE};
     std::vector<btRigidBody*> zombies;
     for (int i = 0; i < count; ++i) {
-        const Vec3 place = ShippedGame::PlaceInHorde(i);
+        const Vec3 place = PlaceInHorde(i);
         crowd.addAgent(&place.x, &params);
         zombies.push_back(
             &bare.AddBody(zombieShape, btTransform(btQuaternion::getIdentity(), {place.x, place.y + 1.25f, place.z})));
@@ -268,7 +230,8 @@ void BareLibraries(benchmark::State& state) {
     for (auto _ : state) {
         frame();
     }
+    game.Report(state);
 }
-BENCHMARK(BareLibraries)->Arg(50)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLibraries)->Arg(50)->Arg(200)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
