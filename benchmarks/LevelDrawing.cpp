@@ -24,8 +24,10 @@ void LevelInPlay(benchmark::State& state) {
     ShippedGame game(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
     GameManager::Hub().GameplayStarted();
     GameManager::GManager()->StartMovement();
+    // What the swipe hint's press does besides.
     FindObject("In Play", Inactive::Include)->SetActive(true);
     FindObject("Stick", Inactive::Include)->SetActive(true);
+    FindObject("Swipe Hint", Inactive::Include)->SetActive(false);
     game.Run(SecondsIntoPlay);
     for (auto _ : state) {
         game.Step();

@@ -14,6 +14,8 @@ using Gravelhorn::Scripts::GameManager;
 ShippedGame::ShippedGame(int levelId, int environmentId) : world(Prepare()) {
     Screen::SetSize(Screen::DefaultSize.width, Screen::DefaultSize.height);
     GameManager::CurrentLevel.Set(levelId);
+    GameManager::LevelInfoTxt.Set(levelId);
+    GameManager::Level5Tutorial.Set(1); // It has been seen.
     GameManager::EnvironmentId.Set(environmentId);
     Scenes::Load("Gameplay");
     for (float waited = 0.0f; waited < 10.0f && !IsWaiting(); waited += FrameTime) {
