@@ -12,6 +12,7 @@
 #include "game_events/PlayerBridge.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <glm/gtc/type_ptr.hpp>
 
 using namespace engine;
 using namespace Gravelhorn::Scripts;
@@ -226,10 +227,21 @@ void BareLibraries(benchmark::State& state) {
     for (int warmUp = 0; warmUp < 60; ++warmUp) {
         frame();
     }
-    const AllocationCounter allocations(state);
-    for (auto _ : state) {
-        frame();
+    std::vector<Vec3> places;
+    for (int i = 0; i < count; ++i) {
+        places.push_back(glm::make_vec3(crowd.getAgent(i)->npos));
     }
+    {
+        const AllocationCounter allocations(state);
+        for (auto _ : state) {
+            frame();
+        }
+    }
+    int walked = 0;
+    for (int i = 0; i < count; ++i) {
+        walked += Distance(glm::make_vec3(crowd.getAgent(i)->npos), places[i]) > 1.0f ? 1 : 0;
+    }
+    state.counters["walked"] = walked;
     game.Report(state);
 }
 BENCHMARK(BareLibraries)->Arg(50)->Arg(200)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
