@@ -1,5 +1,6 @@
 #include "characters/cameras/FirstPersonCamera.h"
 #include "characters/health/ObjectHealth.h"
+#include "engine/physics/CharacterBody.h"
 #include "game/advertisements/AdmobManager.h"
 #include "game/analytics/GameAnalyticsManager.h"
 #include "game/flow/GameManager.h"
@@ -168,7 +169,13 @@ void GameManager::ReviveAfterAd() {
     Time::SetScale(1.0f);
     GameplayIsCompleted = false;
 
-    playerTransform->Translate(-Axis::Forward * ReviveSetback);
+    // A body walks back, so that it cannot land inside an obstacle or in the pocket behind its fender.
+    const Vec3 setback = -Axis::Forward * ReviveSetback;
+    if (const Ref<CharacterBody> body = playerTransform->GetComponent<CharacterBody>()) {
+        body->Move(setback);
+    } else {
+        playerTransform->Translate(setback);
+    }
     playerTransform->GetComponentInChildren<FirstPersonCamera>()->Restore();
     playerTransform->GetComponent<ObjectHealth>()->SetHealthOnRewarded();
     Utilities::Show(GrenadeBtn, true);

@@ -78,6 +78,15 @@ TEST_F(LevelEnd, IsLostRevivedAndLostAgain) {
     EXPECT_EQ(GameManager::CurrentLevel.Get(), 6);
 }
 
+TEST_F(LevelEnd, ARevivedPlayerStepsBackNoFurtherThanAnObstacleBehindIt) {
+    LaunchAt(6);
+    GameManager::Hub().GameplayStarted();
+    Spawn(R"({ "name": "Crates", "position": [0, 1, -4], "components": { "BoxCollider": { "size": [4, 2, 1] } } })");
+    Lose();
+    Click("Revive");
+    EXPECT_NEAR(Player().Position().z, -3.5f + 0.48f, 0.05f);
+}
+
 TEST_F(LevelEnd, ABossThatFallsBehindTheRevivePanelStillWins) {
     LaunchAt(6);
     Lose();
