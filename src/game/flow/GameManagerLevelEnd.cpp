@@ -1,6 +1,8 @@
 #include "characters/cameras/FirstPersonCamera.h"
+#include "characters/controllers/MovableController.h"
 #include "characters/health/ObjectHealth.h"
 #include "engine/physics/CharacterBody.h"
+#include "engine/physics/Physics.h"
 #include "game/advertisements/AdmobManager.h"
 #include "game/analytics/GameAnalyticsManager.h"
 #include "game/flow/GameManager.h"
@@ -12,12 +14,27 @@ namespace Gravelhorn::Scripts {
 using namespace engine;
 using TarnwickFPSRuntime::SystemModules::ObjectHealth;
 using TarnwickFPSRuntime::SystemModules::CameraSystems::FirstPersonCamera;
+using TarnwickFPSRuntime::SystemModules::ControllerSystems::MovableController;
 
 namespace {
 
 constexpr int WinsPerEnvironment = 5;
 constexpr float NextLevelDelay = 2.0f; ///< Seconds; the cash counts up meanwhile.
 constexpr float ReviveSetback = 10.0f; ///< Metres.
+
+/// The full setback, or less where it would end inside an obstacle or in the pocket behind its fender. Zombies do
+/// not count, since the setback is what takes the player away from them.
+float ReviveSetbackFor(const Transform& player) {
+    const Ref<CharacterBody> body = player.GetComponent<CharacterBody>();
+    const Ref<MovableController> controller = player.GetComponent<MovableController>();
+    if (!body || !controller) {
+        return ReviveSetback;
+    }
+    const Ray back{player.TransformPoint(body->Center()), -Axis::Forward};
+    const Hit wall = Physics::CastSphere(back, body->Radius() + body->SkinWidth(), ReviveSetback,
+                                         controller->GetWallCullingLayer(), Triggers::Ignore);
+    return wall ? wall.distance : ReviveSetback;
+}
 
 const char* AsText(bool value) {
     return value ? "True" : "False";
@@ -169,13 +186,7 @@ void GameManager::ReviveAfterAd() {
     Time::SetScale(1.0f);
     GameplayIsCompleted = false;
 
-    // A body walks back, so that it cannot land inside an obstacle or in the pocket behind its fender.
-    const Vec3 setback = -Axis::Forward * ReviveSetback;
-    if (const Ref<CharacterBody> body = playerTransform->GetComponent<CharacterBody>()) {
-        body->Move(setback);
-    } else {
-        playerTransform->Translate(setback);
-    }
+    playerTransform->Translate(-Axis::Forward * ReviveSetbackFor(*playerTransform));
     playerTransform->GetComponentInChildren<FirstPersonCamera>()->Restore();
     playerTransform->GetComponent<ObjectHealth>()->SetHealthOnRewarded();
     Utilities::Show(GrenadeBtn, true);

@@ -78,10 +78,13 @@ TEST_F(LevelEnd, IsLostRevivedAndLostAgain) {
     EXPECT_EQ(GameManager::CurrentLevel.Get(), 6);
 }
 
-TEST_F(LevelEnd, ARevivedPlayerStepsBackNoFurtherThanAnObstacleBehindIt) {
+TEST_F(LevelEnd, ARevivedPlayerStepsBackPastZombiesButNoFurtherThanAnObstacle) {
     LaunchAt(6);
     GameManager::Hub().GameplayStarted();
-    Spawn(R"({ "name": "Crates", "position": [0, 1, -4], "components": { "BoxCollider": { "size": [4, 2, 1] } } })");
+    Spawn(R"({ "name": "Zombie", "layer": "Zombie Core", "position": [0, 1, -1],
+               "components": { "CapsuleCollider": { "radius": 0.12 } } })");
+    Spawn(R"({ "name": "Crates", "layer": "Walls", "position": [0, 1, -4],
+               "components": { "BoxCollider": { "size": [4, 2, 1] } } })");
     Lose();
     Click("Revive");
     EXPECT_NEAR(Player().Position().z, -3.5f + 0.48f, 0.05f);
