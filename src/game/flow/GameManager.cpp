@@ -162,6 +162,10 @@ std::optional<float> GameManager::GetJoystickAxis() const {
 }
 
 void GameManager::LoadGame() {
+    // Nothing spends below 0, so a saved debt can only come from a damaged file.
+    if (StorageCash < 0) {
+        StorageCash.Set(0);
+    }
     eventSystem->LoadLevel(gameSettings->IsTestingMode() ? gameSettings->TestingLevelId() : CurrentLevel.Get());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <climits>
 #include <concepts>
 #include <string_view>
 
@@ -35,10 +37,20 @@ public:
     }
 
     operator T() const { return Get(); }
-    void operator+=(T amount) const { Set(Get() + amount); }
-    void operator-=(T amount) const { Set(Get() - amount); }
+    /// A whole number stops at the limits of its type, since a saved game may hold any number.
+    void operator+=(T amount) const { Add(amount, 1); }
+    void operator-=(T amount) const { Add(amount, -1); }
 
 private:
+    void Add(T amount, int sign) const {
+        if constexpr (std::same_as<T, int>) {
+            const long long sum = Get() + sign * static_cast<long long>(amount);
+            Set(static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+        } else {
+            Set(Get() + static_cast<float>(sign) * amount);
+        }
+    }
+
     std::string_view key;
     T fallback;
 };

@@ -114,6 +114,18 @@ TEST_F(LevelEnd, AFailedOrSkippedAdRevivesNobodyAndTheCountdownRunsOut) {
     EXPECT_TRUE(IsShown("Too Late"));
 }
 
+TEST_F(LevelEnd, SavedCashOutOfRangeComesBackWithinIt) {
+    GameManager::StorageCash.Set(-500);
+    LaunchAt(5);
+    EXPECT_EQ(GameManager::StorageCash.Get(), 0);
+
+    GameManager::StorageCash.Set(INT_MAX - 1);
+    Win();
+    Click("Next");
+    AwaitLevel();
+    EXPECT_EQ(GameManager::StorageCash.Get(), INT_MAX);
+}
+
 TEST_F(LevelEnd, AWinPaysOnceAndLeadsOnOnce) {
     struct Case {
         std::vector<std::string_view> clicks;
