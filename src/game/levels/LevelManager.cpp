@@ -159,6 +159,10 @@ Routine LevelManager::LoadLevelRoutine(int levelId) {
     if (!level) {
         co_return;
     }
+    // Progress goes on from the level played, not from a saved id that names none.
+    if (level->id != levelId && GameManager::CurrentLevel == levelId) {
+        GameManager::CurrentLevel.Set(level->id);
+    }
     player->GetObject().SetActive(false);
     RemoveEffectsBefore(game->GetCamera());
     Reset();

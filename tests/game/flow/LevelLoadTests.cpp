@@ -92,6 +92,7 @@ TEST_F(LevelLoad, MissingLevelsAndEnvironmentsAreReportedAndPlayedAround) {
     EXPECT_TRUE(TakeError("no level 40"));
     EXPECT_TRUE(TakeError("no environment 9"));
     EXPECT_EQ(LoadedId(), 6);
+    EXPECT_EQ(GameManager::CurrentLevel.Get(), 6);
 
     GameManager::EnvironmentId.Set(5);
     for (int attempt = 0; attempt < 2; ++attempt) {
