@@ -111,6 +111,15 @@ TEST_F(SettingsFiles, AFileThatCannotBeReadIsLeftAloneAndTheOtherSectionsLoad) {
     EXPECT_TRUE(SettingsSystem::TryGetValue("Input", "g"));
 }
 
+TEST_F(SettingsFiles, AFolderThatCannotBeMadeLoadsDefaultsAndFailsOnlyToSave) {
+    remove_all(File(""));
+    WriteFileAtomically(DataFolder() / "Config", "in the way");
+    Restart();
+
+    SettingsSystem::AddValue("Video", "g", 1);
+    EXPECT_THROW(SettingsSystem::Save("Video"), std::system_error);
+}
+
 TEST_F(SettingsFiles, AFailedSaveIsReportedAndKeepsTheOldFile) {
     SettingsSystem::AddValue("Video", "g", 1);
     SettingsSystem::Save("Video");

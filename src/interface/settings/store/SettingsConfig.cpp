@@ -47,7 +47,9 @@ std::optional<std::filesystem::path> SettingsConfig::GetSectionPath(std::string_
         return base;
     }
     const std::filesystem::path folder = base / section->GetRelativePath();
-    std::filesystem::create_directories(folder);
+    // A folder that cannot be made still lets defaults load; a save reports the failure.
+    std::error_code unmade;
+    std::filesystem::create_directories(folder, unmade);
     return folder / fmt::format("{}.{}", section->GetFileName(), section->GetFileExtension());
 }
 
