@@ -59,6 +59,9 @@ Report Playthrough::Run() {
         while (!IsOver()) {
             Step(world);
         }
+        if (!options.expectedError.empty() && !hadExpectedError) {
+            Fail(fmt::format("no error mentioned \"{}\"", options.expectedError));
+        }
         report.gameSeconds = Time::PreciseNow();
         report.stateHash = HashState();
     }
@@ -126,8 +129,13 @@ void Playthrough::Watch() {
 }
 
 void Playthrough::OnMessage(LogLevel level, const std::string& message) {
-    const auto mentions = [&](const char* text) { return message.find(text) != message.npos; };
-    if (level >= LogLevel::Error && std::ranges::none_of(ExpectedErrors, mentions)) {
+    const auto mentions = [&](std::string_view text) { return message.find(text) != message.npos; };
+    if (level < LogLevel::Error || std::ranges::any_of(ExpectedErrors, mentions)) {
+        return;
+    }
+    if (!options.expectedError.empty() && mentions(options.expectedError)) {
+        hadExpectedError = true;
+    } else {
         Fail(message);
     }
 }

@@ -16,7 +16,8 @@ struct PlaythroughOptions {
     std::filesystem::path screenshotFolder;
     engine::PixelSize size = engine::Screen::DefaultSize;
     float framesPerSecond = 60.0f;
-    float hitch = 0.0f; ///< If above 0, one frame in each level takes this many seconds.
+    float hitch = 0.0f;        ///< If above 0, one frame in each level takes this many seconds.
+    std::string expectedError; ///< If set, a logged error with this text is no fault, and the run needs one.
 };
 
 /// Has a bot play the shipped game from its first scene, as fast as it will go, and keeps count of what happens.
@@ -47,6 +48,7 @@ private:
     bool fallen = false;    ///< A lethal blow has landed, and neither a revive nor a load has followed yet.
     bool hadResult = false; ///< Likewise for any result.
     bool hadHitch = false;
+    bool hadExpectedError = false;
     int levelId = 0;
     double secondsInPlay = 0.0;
     double lastProgress = 0.0; ///< The unscaled time of the last level result or load.
