@@ -25,6 +25,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     # The level shown by a win's line is saved as passed within a second.
     due=$(awk -v before="$killed_at" '$1 < before - 1 && $2 == "level" && /: won after/ { last = $3 } END { print last + 1 }' "$folder/log")
     for file in "$data"/preferences*.json; do
+        [ -e "$file" ] || continue
         if ! tail -c 2 "$file" | grep -q '}'; then
             echo "kill $kill: $file is not whole"
             failed=1
