@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: UnwritableDataFolderStillPlays.sh PLAYTEST
-# A data folder in which nothing can be written, even by root: play goes on with one error, and the saved game stays
-# as it was.
+# A data folder in which nothing can be written, even by root: play goes on with one error about it, and the saved game
+# stays as it was. Any other error fails the playtest itself.
 set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
@@ -14,7 +14,7 @@ cp "$data/preferences.json" "$folder/before.json"
 echo "in the way" >"$data/Config"
 
 output=$("$playtest" --levels 3 --data-dir "$data" --expect-error "Progress is not being saved" --verbose 2>&1)
-errors=$(grep -c '^error' <<<"$output" || true)
+errors=$(grep -c '^error: Progress is not being saved' <<<"$output" || true)
 tail -1 <<<"$output"
-echo "errors: $errors"
+echo "errors about saving: $errors"
 [ "$errors" = 1 ] && cmp "$data/preferences.json" "$folder/before.json"
