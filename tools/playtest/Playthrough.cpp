@@ -2,9 +2,11 @@
 
 #include "characters/health/ObjectHealth.h"
 #include "engine/objects/Scenes.h"
+#include "game/enemies/EnemyController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Utilities.h"
 #include "game/levels/LevelManager.h"
+#include "game_events/PlayerBridge.h"
 #include "playtest/MonkeyBot.h"
 #include "playtest/SkilledBot.h"
 
@@ -99,6 +101,12 @@ void Playthrough::Watch() {
         PrintResult("STALLED");
         for (const Ref<Widget>& widget : controls.Reachable()) {
             fmt::print("  within reach: {}\n", widget ? widget->GetObject().Path() : "");
+        }
+        fmt::print("  walking: {}\n", *Gravelhorn::Scripts::PlayerBridge::CanAutoMove);
+        for (const Ref<EnemyController>& zombie : FindComponents<EnemyController>()) {
+            const Vec3 at = zombie->GetTransform().Position();
+            fmt::print("  zombie {} at x {:.1f}, z {:.1f}{}\n", zombie->GetObject().Name(), at.x, at.z,
+                       zombie->IsDead ? ", dead" : "");
         }
         if (photographer) {
             photographer->Shoot("stall");
