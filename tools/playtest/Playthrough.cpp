@@ -102,7 +102,8 @@ void Playthrough::Watch() {
         for (const Ref<Widget>& widget : controls.Reachable()) {
             fmt::print("  within reach: {}\n", widget ? widget->GetObject().Path() : "");
         }
-        fmt::print("  walking: {}\n", *Gravelhorn::Scripts::PlayerBridge::CanAutoMove);
+        fmt::print("  walking: {}, time scale {}, physics step {} s\n", *Gravelhorn::Scripts::PlayerBridge::CanAutoMove,
+                   Time::Scale(), Time::FixedStep());
         for (const Ref<EnemyController>& zombie : FindComponents<EnemyController>()) {
             const Vec3 at = zombie->GetTransform().Position();
             fmt::print("  zombie {} at x {:.1f}, z {:.1f}{}\n", zombie->GetObject().Name(), at.x, at.z,
