@@ -127,7 +127,11 @@ void Playthrough::Watch() {
         hub.OnDisableLoadingPanel.Add(this, [this] { report.liveObjects = LiveObjectCount(); });
     }
 
-    playing = game->GameplayStarted && !game->GameplayIsCompleted;
+    const bool wasPlaying = std::exchange(playing, game->GameplayStarted && !game->GameplayIsCompleted);
+    if (playing && !wasPlaying) {
+        // The time spent in the menus before play, or on the revive panel, is the bot's and not the level's.
+        lastProgress = Time::PreciseUnscaledNow();
+    }
     if (fallen && playing) {
         ++report.revives;
         fallen = hadResult = false;

@@ -51,7 +51,7 @@ private:
     bool hadExpectedError = false;
     int levelId = 0;
     double secondsInPlay = 0.0;
-    double lastProgress = 0.0; ///< The unscaled time of the last level result or load.
+    double lastProgress = 0.0; ///< The unscaled time of the last level load or result, or of play starting or resuming.
 };
 
 } // namespace playtest
