@@ -48,13 +48,22 @@ Routine TimeController::TimeEffect() {
 
 void TimeController::ChangeTime(float timeScale, float timeSpan, const Curve& curve) {
     blend.Stop();
-    blend = StartRoutine(Blend(Time::Scale(), timeScale, timeSpan, curve));
+    blend = StartRoutine(Blend(timeScale, timeSpan, curve));
 }
 
-Routine TimeController::Blend(float from, float to, float seconds, Curve curve) {
+// The blend runs on scaled time, so it cannot move while the clock is stopped: a pause, a panel or an advertisement
+// that holds time at 0 keeps it waiting, and whoever stopped the clock starts it again.
+Routine TimeController::Blend(float to, float seconds, Curve curve) {
+    while (Time::Scale() <= 0.0f) {
+        co_yield NextFrame{};
+    }
+    const float from = Time::Scale();
     float elapsed = 0.0f;
     do {
         co_yield NextFrame{};
+        if (Time::Scale() <= 0.0f) {
+            continue;
+        }
         elapsed += Time::Delta();
         SetTime(Lerp(from, to, curve.Evaluate(elapsed < seconds ? elapsed / seconds : 1.0f)));
     } while (elapsed < seconds);

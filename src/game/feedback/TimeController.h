@@ -14,7 +14,8 @@ public:
 
     /// Dips towards a tenth of the speed and recovers. Does nothing while that is going on.
     void PlayTimeEffect();
-    /// Goes from the present scale to `timeScale` along `curve`, in `timeSpan` seconds of scaled time.
+    /// Goes from the present scale to `timeScale` along `curve`, in `timeSpan` seconds of scaled time. A stopped clock
+    /// is left alone: the blend waits, and starts from whatever scale time runs at again.
     void ChangeTime(float timeScale, float timeSpan, const engine::Curve& curve);
     void PauseGame() { SetTime(0.0f); }
     void UnPauseGame() { SetTime(1.0f); }
@@ -23,7 +24,7 @@ private:
     void OnEnable() override;
 
     engine::Routine TimeEffect();
-    engine::Routine Blend(float from, float to, float seconds, engine::Curve curve);
+    engine::Routine Blend(float to, float seconds, engine::Curve curve);
 
     float reachTimeSpan = 0.25f; ///< Real seconds until the recovery begins.
     float normalizeTimeSpan = 0.5f;

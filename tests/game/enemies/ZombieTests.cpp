@@ -1,6 +1,8 @@
 #include "ArenaTest.h"
 #include "characters/health/FPHealth.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/services/StandInAds.h"
+#include "game/advertisements/AdmobManager.h"
 #include "game/enemies/Damage.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyAnimatorController.h"
@@ -124,6 +126,40 @@ TEST_F(Zombies, ABossDiesByAnimationInSlowMotionAndTurnsNoMore) {
     EXPECT_EQ(boss->GetTransform().Rotation(), facing);
     EXPECT_LT(boss->GetTransform().FindDescendant("Head")->Position().y, 1.5f);
     EXPECT_TRUE(RunUntil([&] { return !boss; }, 1.5f));
+}
+
+TEST_F(Zombies, ABossThatFallsWhileTimeIsStoppedLeavesTheClockToWhoeverStoppedIt) {
+    Service<StandInAds>().outcome = AdOutcome::Panel;
+    Spawn(R"({ "components": { "AdmobManager": { "isLoadAdmobRewarded": true } } })");
+    Step(5);
+    struct Case {
+        std::string_view holder;
+        std::function<void()> stop, start;
+    };
+    const std::vector<Case> cases{
+        {"the revive panel", [] { Time::SetScale(0); }, [] { Time::SetScale(1); }},
+        {"the hub's pause", [] { GameManager::Hub().PauseGame(); }, [] { GameManager::Hub().UnPauseGame(); }},
+        {"an advertisement", [] { AdmobManager::OfferReward(AdmobManager::RewardType::Grenade); },
+         [] { Service<StandInAds>().Close(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.holder);
+        const Zombie boss = Place("BossKing", {0, 0, 6}, 120);
+        Step(3);
+        each.stop();
+        Step(2);
+        ASSERT_EQ(Time::Scale(), 0);
+        Kill(boss);
+        Run(1);
+        EXPECT_EQ(Time::Scale(), 0);
+
+        each.start();
+        Run(1);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FLOAT_EQ(Time::FixedStep(), 1.0f / 50);
+        Destroy(boss->GetObject());
+        Step();
+    }
 }
 
 TEST_F(Zombies, DeathInMidSwingLocksTheAnimationForGood) {
