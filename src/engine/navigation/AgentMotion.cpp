@@ -1,5 +1,7 @@
 #include "engine/navigation/AgentMotion.h"
 
+#include "engine/base/Prefetch.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
@@ -105,6 +107,12 @@ Vec3 AgentMotion::PathEnd() const {
 
 float AgentMotion::RemainingDistance() {
     return destination && LookAhead().remaining > ArrivalDistance ? LookAhead().remaining : 0.0f;
+}
+
+void AgentMotion::Prefetch() const {
+    engine::Prefetch(&agent);
+    engine::Prefetch(&agent.Settings());
+    engine::Prefetch(corridor.getPath());
 }
 
 void AgentMotion::BeginStep(dtCrowdAgent& body, float seconds) {

@@ -24,6 +24,8 @@ public:
     bool Aim(Vec3 target);
     Vec3 PathEnd() const;
     float RemainingDistance();
+    /// Asks for the memory that a step reads first, ahead of the step.
+    void Prefetch() const;
     /// Tells the crowd where the agent is and how it would like to move.
     void BeginStep(dtCrowdAgent& body, float seconds);
     /// Takes the step that the crowd allowed.

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavigationWorld.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/frame/World.h"
 #include "engine/navigation/AgentMotion.h"
 
@@ -63,15 +64,32 @@ void NavigationWorld::Update() {
         return;
     }
     AssignSlots();
-    for (const Member& member : members) {
-        if (member.slot >= 0) {
-            member.agent->BeginStep(*crowd->getEditableAgent(member.slot), seconds);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        PrefetchAhead(i);
+        if (members[i].slot >= 0) {
+            members[i].agent->BeginStep(*crowd->getEditableAgent(members[i].slot), seconds);
         }
     }
     crowd->update(seconds, nullptr);
-    for (const Member& member : members) {
-        if (member.slot >= 0) {
-            member.agent->EndStep(*crowd->getAgent(member.slot), seconds);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        PrefetchAhead(i);
+        if (members[i].slot >= 0) {
+            members[i].agent->EndStep(*crowd->getAgent(members[i].slot), seconds);
+        }
+    }
+}
+
+// A large crowd outgrows the processor's cache, and each agent's data lies in several places.
+void NavigationWorld::PrefetchAhead(std::size_t index) const {
+    if (const std::size_t far = index + 2 * PrefetchDistance; far < members.size()) {
+        Prefetch(members[far].agent);
+    }
+    if (const std::size_t near = index + PrefetchDistance; near < members.size()) {
+        const Member& member = members[near];
+        member.agent->Prefetch();
+        if (const dtCrowdAgent* body = member.slot >= 0 ? crowd->getAgent(member.slot) : nullptr) {
+            Prefetch(body->npos);
+            Prefetch(&body->params);
         }
     }
 }
@@ -80,7 +98,9 @@ void NavigationWorld::AssignSlots() {
     if (!crowd || std::cmp_less(crowd->getAgentCount(), members.size())) {
         MakeCrowd();
     }
-    for (Member& member : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        PrefetchAhead(i);
+        Member& member = members[i];
         if (!member.agent->Sync()) {
             FreeSlot(member);
         } else if (member.slot < 0) {
