@@ -1,6 +1,7 @@
 #include "engine/objects/Lifecycle.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Prefetch.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -195,7 +196,11 @@ void Lifecycle::RunHooks() {
             components[i]->hookSlots[Kind] = static_cast<int>(i);
         }
     }
+    // The components lie apart in memory: asking for the next ones early hides most of the wait for them.
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + PrefetchDistance < count) {
+            Prefetch(components[i + PrefetchDistance]);
+        }
         if (Component* component = components[i]) {
             Guarded(*component, [&] { (component->*Hook)(); });
         }

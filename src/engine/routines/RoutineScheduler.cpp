@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Prefetch.h"
 #include "engine/frame/Clock.h"
 #include "engine/objects/Lifecycle.h"
 
@@ -60,6 +61,10 @@ void RoutineTask::Poll(ResumePoint point) {
             }
         });
     }
+}
+
+void RoutineTask::PrefetchWait() const {
+    Prefetch(innermost.address());
 }
 
 void RoutineTask::End() {
@@ -170,8 +175,15 @@ void RoutineScheduler::Resume(ResumePoint point) {
     }
 }
 
+// Each poll reads a task and then the frame of its innermost routine, which lie apart in memory.
 void RoutineScheduler::PollAll(ResumePoint point) {
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        if (i + 2 * PrefetchDistance < count) {
+            Prefetch(tasks[i + 2 * PrefetchDistance].get());
+        }
+        if (i + PrefetchDistance < count) {
+            tasks[i + PrefetchDistance]->PrefetchWait();
+        }
         tasks[i]->Poll(point);
     }
 }

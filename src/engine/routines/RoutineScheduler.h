@@ -20,6 +20,8 @@ public:
     void Begin();
     /// Runs on if the current wait is over.
     void Poll(ResumePoint point);
+    /// Asks for the memory that holds what the routine waits for, ahead of a poll.
+    void PrefetchWait() const;
     void End();
 
     static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
