@@ -124,6 +124,12 @@ void Animator::Bind() {
         return;
     }
 
+    // What the clips' events name, such as the sounds that they play, is loaded now rather than on the first call.
+    for (const Ref<AnimationClip>& clip : controller->Clips()) {
+        for (const ClipEvent& event : clip ? clip->Events() : std::span<const ClipEvent>()) {
+            event.Prepare(GetObject());
+        }
+    }
     parameters.resize(controller->Parameters().size());
     for (int i = 0; i < std::ssize(controller->Layers()); ++i) {
         layers.emplace_back(*controller, i, parameters);

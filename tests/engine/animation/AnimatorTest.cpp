@@ -16,16 +16,19 @@ public:
         type.Method("Say", &ClipCallLog::Say)
             .Method("Weigh", &ClipCallLog::Weigh)
             .Method("Hide", &ClipCallLog::Hide)
+            .Method("Hold", &ClipCallLog::Hold)
             .Method("SetGlow", &ClipCallLog::SetGlow);
     }
 
     void Say(const std::string& word) { words.push_back(word); }
     void Weigh(AnimationEvent event) { weights.push_back(event.weight); }
     void Hide() { GetObject().SetActive(false); }
+    void Hold(Ref<AnimationClip> clip) { lengths.push_back(clip ? clip->Length() : 0.0f); }
     void SetGlow(float value) { glow = value; }
 
     std::vector<std::string> words;
     std::vector<float> weights;
+    std::vector<float> lengths;
     float glow = 0.0f;
 };
 
@@ -168,6 +171,31 @@ TEST_F(AnimatorTest, EventsFireOnceARoundEvenInLongFrames) {
     Step(10);
     EXPECT_THAT(log->words, ElementsAre("end"));
     EXPECT_EQ(LogCount("has no receiver"), 1);
+}
+
+// So that what they name, such as a sound, is not read from disk in the middle of play.
+TEST_F(AnimatorTest, EventArgumentsAreReadWhenTheAnimatorIsMade) {
+    constexpr std::string_view Holding = R"("Animator": { "controller": { "states": { "Only": { "clip": {
+        "length": 0.25, "events": { "0": { "call": "Hold", "with": "Cue" } } } } } } })";
+    // The receiver on the animator's own object, and on an ancestor of it.
+    for (const std::string& figure :
+         {fmt::format(R"({{ "components": {{ "ClipCallLog": {{}}, {} }} }})", Holding),
+          fmt::format(R"({{ "components": {{ "ClipCallLog": {{}} }}, "children": [{{ "components": {{ {} }} }}] }})",
+                      Holding)}) {
+        Restart();
+        WriteAsset("Cue", R"({ "$type": "AnimationClip", "length": 2 })");
+        const Ref<SceneObject> made = Spawn(figure);
+        WriteAsset("Cue", R"({ "$type": "AnimationClip", "length": 5 })");
+        Step();
+        EXPECT_THAT(made->GetComponent<ClipCallLog>()->lengths, ElementsAre(2.0f)) << figure;
+    }
+
+    Restart();
+    PlayClip(R"("length": 0.25, "events": { "0": { "call": "Hold", "with": "Nowhere" } })");
+    EXPECT_EQ(LogCount("there is no asset 'Nowhere'"), 1);
+    Step();
+    EXPECT_TRUE(log->lengths.empty());
+    EXPECT_TRUE(TakeError("there is no asset 'Nowhere'"));
 }
 
 TEST_F(AnimatorTest, TransitionsFollowParametersAndTellBehaviours) {

@@ -25,22 +25,34 @@ void ClipEvent::Fire(SceneObject& object, float weight) const {
     }
 }
 
+void ClipEvent::Prepare(SceneObject& object) const {
+    if (!with) {
+        return;
+    }
+    for (Ref<Transform> holder = object.GetTransform(); holder; holder = holder->Parent()) {
+        bool heard = false;
+        for (const auto& component : holder->GetObject().Components()) {
+            if (const MethodInfo* taker = ArgumentTaker(*component)) {
+                Guarded(*component, [&] { ReadArgumentFor(*taker); });
+                return;
+            }
+            heard |= TakesEvent(*component) || component->Type().FindMethod(method, 0) != nullptr;
+        }
+        if (heard) {
+            return;
+        }
+    }
+}
+
 bool ClipEvent::Call(Component& receiver, float weight) const {
     const TypeInfo& type = receiver.Type();
-    const MethodInfo* unary = type.FindMethod(method, 1);
-    const ParameterInfo* parameter = unary != nullptr ? &unary->parameters.front() : nullptr;
-
-    if (parameter != nullptr && *parameter->argumentType == typeid(AnimationEvent)) {
+    if (const MethodInfo* unary = TakesEvent(receiver)) {
         const std::any event = AnimationEvent{time, weight};
         Guarded(receiver, [&] { unary->invoke(&receiver, {&event, 1}); });
-    } else if (parameter != nullptr && parameter->read != nullptr && with) {
+    } else if (const MethodInfo* taker = ArgumentTaker(receiver)) {
         Guarded(receiver, [&] {
-            if (argumentOwner != unary) {
-                Reader reader;
-                argument = parameter->read(*with, reader);
-                argumentOwner = unary;
-            }
-            unary->invoke(&receiver, {&argument, 1});
+            ReadArgumentFor(*taker);
+            taker->invoke(&receiver, {&argument, 1});
         });
     } else if (const MethodInfo* plain = type.FindMethod(method, 0)) {
         Guarded(receiver, [&] { plain->invoke(&receiver, {}); });
@@ -48,6 +60,28 @@ bool ClipEvent::Call(Component& receiver, float weight) const {
         return false;
     }
     return true;
+}
+
+const MethodInfo* ClipEvent::TakesEvent(const Component& receiver) const {
+    const MethodInfo* unary = receiver.Type().FindMethod(method, 1);
+    return unary != nullptr && *unary->parameters.front().argumentType == typeid(AnimationEvent) ? unary : nullptr;
+}
+
+const MethodInfo* ClipEvent::ArgumentTaker(const Component& receiver) const {
+    const MethodInfo* unary = with ? receiver.Type().FindMethod(method, 1) : nullptr;
+    if (unary == nullptr) {
+        return nullptr;
+    }
+    const ParameterInfo& parameter = unary->parameters.front();
+    return parameter.read != nullptr && *parameter.argumentType != typeid(AnimationEvent) ? unary : nullptr;
+}
+
+void ClipEvent::ReadArgumentFor(const MethodInfo& taker) const {
+    if (argumentOwner != &taker) {
+        Reader reader;
+        argument = taker.parameters.front().read(*with, reader);
+        argumentOwner = &taker;
+    }
 }
 
 } // namespace engine

@@ -25,9 +25,17 @@ public:
     const std::string& Method() const { return method; }
     /// Calls the method on every component of `object` that has it, or else on those of the nearest ancestor.
     void Fire(SceneObject& object, float weight) const;
+    /// Reads the stored argument for the receiver that `Fire` would call first, so that an asset that it names is
+    /// loaded now rather than in the frame of the first call. A failure is logged against that receiver.
+    void Prepare(SceneObject& object) const;
 
 private:
     bool Call(Component& receiver, float weight) const;
+    /// The method that takes an `AnimationEvent`, or null.
+    const MethodInfo* TakesEvent(const Component& receiver) const;
+    /// The method that takes the stored argument, or null if it takes something else or none is stored.
+    const MethodInfo* ArgumentTaker(const Component& receiver) const;
+    void ReadArgumentFor(const MethodInfo& method) const;
 
     float time;
     std::string method;
