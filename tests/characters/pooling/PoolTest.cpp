@@ -1,3 +1,4 @@
+#include "characters/pooling/AutoPush.h"
 #include "characters/pooling/PoolManager.h"
 #include "characters/pooling/ShellTrailDisposer.h"
 #include "characters/surfaces/DecalObject.h"
@@ -163,6 +164,31 @@ TEST_F(PoolTest, TheTimerStartsAfreshWithEachUseAndTheTrailIsErased) {
     Destroy(object->GetComponentInChildren<ShellTrailDisposer>());
     Run(1.1f);
     EXPECT_GT(pointsAtPush, 0) << "A destroyed disposer listens no more";
+}
+
+// As a decal does on a zombie that dies and goes back to its own pool.
+TEST_F(PoolTest, ATimedObjectDeactivatedWithWhatItHangsFromGoesBackAtOnce) {
+    WriteAsset("Timed", R"({ "$extends": "Shell", "components": { "AutoPush": { "delay": 1 } } })");
+    const auto deactivate = [](SceneObject& holder, PoolObject&) { holder.SetActive(false); };
+    const auto destroy = [](SceneObject& holder, PoolObject&) { Destroy(&holder); };
+    const auto switchOff = [](SceneObject& holder, PoolObject& object) {
+        object.GetComponent<AutoPush>()->SetEnabled(false);
+        holder.SetActive(false);
+    };
+    const std::array<std::tuple<const char*, std::function<void(SceneObject&, PoolObject&)>, int>, 3> cases{
+        {{"deactivated", deactivate, 1}, {"destroyed", destroy, 1}, {"with its timer switched off", switchOff, 0}}};
+    for (const auto& [what, end, held] : cases) {
+        Restart();
+        pool = PoolManager::GetRuntimeInstance();
+        const auto holder = Spawn(R"({ "name": "Holder" })");
+        const auto object = pool->CreateOrPop(Template("Timed"), {}, Quat(), holder->GetTransform());
+        Run(0.2f);
+        end(*holder, *object);
+        Step();
+        ASSERT_TRUE(object) << what;
+        EXPECT_EQ(pool->GetPoolContainer(object)->GetLength(), held) << what;
+        EXPECT_EQ(object->GetTransform().Parent()->Name(), held == 1 ? "shell [Container]" : "Holder") << what;
+    }
 }
 
 } // namespace
