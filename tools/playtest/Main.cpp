@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     app.add_option("--fps", options.framesPerSecond)->check(CLI::Range(5, 1000))->capture_default_str();
     app.add_option("--hitch", options.hitch, "Have one frame of each level take this many seconds");
+    app.add_flag("--sound", options.sound, "Make and start the sounds as for a device, on an output that nobody hears");
     app.add_option("--expect-error", options.expectedError,
                    "Take a logged error with this text as no fault, and fail if none is logged");
     app.add_flag("--verbose", verbose, "Show the game's log");

@@ -1,6 +1,7 @@
 #include "playtest/Playthrough.h"
 
 #include "characters/health/ObjectHealth.h"
+#include "engine/audio/Sound.h"
 #include "engine/objects/Scenes.h"
 #include "game/enemies/EnemyController.h"
 #include "game/flow/GameManager.h"
@@ -57,6 +58,9 @@ Report Playthrough::Run() {
     {
         World world({.dataFolder = options.dataFolder, .seed = options.seed});
         Screen::SetSize(options.size.width, options.size.height);
+        if (options.sound && !Sound::OpenLoopback()) {
+            Fail("no sound output could be opened");
+        }
         Scenes::Load("Loading");
         while (!IsOver()) {
             Step(world);

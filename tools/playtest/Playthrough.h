@@ -16,7 +16,8 @@ struct PlaythroughOptions {
     std::filesystem::path screenshotFolder;
     engine::PixelSize size = engine::Screen::DefaultSize;
     float framesPerSecond = 60.0f;
-    float hitch = 0.0f;        ///< If above 0, one frame in each level takes this many seconds.
+    float hitch = 0.0f; ///< If above 0, one frame in each level takes this many seconds.
+    bool sound = false; ///< Opens an output that nobody hears, so that sounds are made and started as for a device.
     std::string expectedError; ///< If set, a logged error with this text is no fault, and the run needs one.
 };
 
