@@ -188,12 +188,12 @@ void Playthrough::PrintResult(std::string_view outcome) const {
     const Ref<Transform> player = Utilities::PlayerTransform();
     fmt::print(
         "level {} (id {}, environment {}): {} after {:.0f} s at x {:.1f}, z {:.0f}; {} of {} kills, health {:.0f}, "
-        "gun {}, cash {}\n",
+        "gun {}, cash {}; {} objects at the load, {:.1f} MB resident\n",
         int{GameManager::LevelInfoTxt}, levelId, int{GameManager::EnvironmentId}, outcome, secondsInPlay,
         player->Position().x, player->Position().z, game->NumberOfZombiesKilled,
         game->GetLevelManager()->GetTotalEnemy(),
         player->GetComponent<TarnwickFPSRuntime::SystemModules::ObjectHealth>()->GetHealth(), game->CurrentGunIndex + 1,
-        int{GameManager::StorageCash});
+        int{GameManager::StorageCash}, report.liveObjects, ResidentMegabytes());
 }
 
 } // namespace playtest

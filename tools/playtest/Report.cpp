@@ -4,6 +4,9 @@
 #include "engine/storage/Preferences.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace playtest {
 
@@ -40,6 +43,14 @@ std::uint64_t HashState() {
         state.append(reinterpret_cast<const char*>(&pose), sizeof(pose));
     });
     return std::hash<std::string>()(state);
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) / (1024.0 * 1024.0);
 }
 
 double PeakMemoryInMegabytes() {

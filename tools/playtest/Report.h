@@ -43,5 +43,7 @@ struct Report {
 /// A hash of the preference store and of every live object's pose.
 std::uint64_t HashState();
 double PeakMemoryInMegabytes();
+/// What the process holds in memory now; 0 where that cannot be read.
+double ResidentMegabytes();
 
 } // namespace playtest
