@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Gravelhorn from a fresh start, as fast as it can. It stops and fails at an error or a stall.");
     app.add_option("--levels", options.levels, "Stop after this many wins (5 if no limit is given)");
     app.add_option("--minutes", options.minutes, "Stop after this many game minutes");
-    app.add_option("--seed", options.seed)->capture_default_str();
-    app.add_option("--style", options.style)
+    app.add_option("--seed", options.seed, "Seeds the game's random numbers, and the monkey's")->capture_default_str();
+    app.add_option(
+           "--style", options.style,
+           "skilled steers, throws grenades and buys; idle only presses what leads on; monkey touches at random")
         ->check(CLI::IsMember({"skilled", "idle", "monkey"}))
         ->capture_default_str();
     app.add_option("--data-dir", options.dataFolder, "Where progress is kept; a temporary folder by default");
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(64, 8192));
-    app.add_option("--fps", options.framesPerSecond)->check(CLI::Range(5, 1000))->capture_default_str();
+    app.add_option("--fps", options.framesPerSecond, "Frames in each second of game time")
+        ->check(CLI::Range(5, 1000))
+        ->capture_default_str();
     app.add_option("--hitch", options.hitch, "Have one frame of each level take this many seconds");
     app.add_flag("--sound", options.sound, "Make and start the sounds as for a device, on an output that nobody hears");
     app.add_option("--expect-error", options.expectedError,

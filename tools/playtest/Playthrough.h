@@ -8,15 +8,15 @@
 namespace playtest {
 
 struct PlaythroughOptions {
-    int levels = 0;       ///< Stop after this many wins; 0 for no limit.
-    double minutes = 0.0; ///< Stop after this much game time; 0 for no limit.
-    std::uint32_t seed = 1;
-    std::string style = "skilled";
-    std::filesystem::path dataFolder;
-    std::filesystem::path screenshotFolder;
+    int levels = 0;                         ///< Stop after this many wins; 0 for no limit.
+    double minutes = 0.0;                   ///< Stop after this much game time; 0 for no limit.
+    std::uint32_t seed = 1;                 ///< For the game's random numbers, and the monkey's.
+    std::string style = "skilled";          ///< The bot: "skilled", "idle" or "monkey".
+    std::filesystem::path dataFolder;       ///< Where progress is kept.
+    std::filesystem::path screenshotFolder; ///< Where pictures go; none if empty.
     engine::PixelSize size = engine::Screen::DefaultSize;
-    float framesPerSecond = 60.0f;
-    float hitch = 0.0f; ///< If above 0, one frame in each level takes this many seconds.
+    float framesPerSecond = 60.0f; ///< Of game time.
+    float hitch = 0.0f;            ///< If above 0, one frame in each level takes this many seconds.
     bool sound = false; ///< Opens an output that nobody hears, so that sounds are made and started as for a device.
     std::string expectedError; ///< If set, a logged error with this text is no fault, and the run needs one.
 };
