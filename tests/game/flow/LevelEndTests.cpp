@@ -81,8 +81,8 @@ TEST_F(LevelEnd, IsLostRevivedAndLostAgain) {
 TEST_F(LevelEnd, ARevivedPlayerStepsBackPastZombiesButNoFurtherThanAnObstacle) {
     LaunchAt(6);
     GameManager::Hub().GameplayStarted();
-    Spawn(R"({ "name": "Zombie", "layer": "Zombie Core", "position": [0, 1, -1],
-               "components": { "CapsuleCollider": { "radius": 0.12 } } })");
+    Spawn(R"({ "name": "Zombie", "layer": "Zombie", "position": [0, 0, -1.5],
+               "components": { "CapsuleCollider": { "center": [0, 1.25, 0], "radius": 0.55, "height": 2.5 } } })");
     Spawn(R"({ "name": "Crates", "layer": "Walls", "position": [0, 1, -4],
                "components": { "BoxCollider": { "size": [4, 2, 1] } } })");
     Lose();
