@@ -142,7 +142,7 @@ public:
     // After a lethal blow.
     /// Offers to go on for a rewarded advertisement.
     void Revived();
-    /// Puts the player back on their feet, 10 m up the route.
+    /// Puts the player back on their feet, 10 m back along the route, or short of an obstacle behind them.
     void ReviveAfterAd();
     /// Gives the level up.
     void NotRevived();
