@@ -212,6 +212,53 @@ TEST_F(Pixels, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
     EXPECT_EQ(Graphics::Stats().triangles, 10 * 12);
 }
 
+TEST_F(Pixels, SmallMeshesOfOneLookShareACallAndLookAsTheyDoApart) {
+    AddSun({40, 30, 0});
+    AddGround();
+    struct Placed {
+        Vec3 place;
+        Vec3 angles;
+        Vec3 size;
+        Color tint;
+        Color emission;
+    };
+    const std::array<Placed, 5> boxes{{{{-1.5f, 0, 5}, {0, 30, 0}, {1, 1, 1}, Color::Red, Color::Black},
+                                       {{1.5f, 0.5f, 6}, {20, -40, 10}, {0.5f, 2, 1}, Color::Green, Color::Black},
+                                       {{0, -1, 7}, {0, 0, 45}, {2, 0.5f, 0.5f}, Color::White, Color::Black},
+                                       {{-1, 1.5f, 6}, {10, 10, 0}, {1, 1, 1}, Color::White, {0.3f, 0, 0}},
+                                       {{1, -0.5f, 4}, {0, 60, 0}, {0.8f, 0.8f, 0.8f}, Color::Gray, {0, 0, 0.4f}}}};
+    for (const Placed& placed : boxes) {
+        const Ref<MeshRenderer> box = AddBox(placed.place, placed.size);
+        box->GetTransform().SetEulerAngles(placed.angles);
+        box->SetTint(placed.tint);
+        box->OwnMaterial().emission = placed.emission;
+    }
+    // With one kind of mesh in each look, every look is one instanced call.
+    const Screenshot apart = Draw();
+    const int callsApart = Graphics::Stats().drawCalls;
+
+    // A second kind of small mesh in both looks, hidden inside boxes, sends each look's boxes down one stream.
+    const Ref<Mesh> peg = Spawn(R"({ "active": false, "components": { "MeshRenderer": {
+        "mesh": { "parts": [{ "box": 0.2 }] } } } })")
+                              ->GetComponent<MeshRenderer>()
+                              ->GetMesh();
+    for (const int inside : {0, 3}) {
+        const Ref<MeshRenderer> hidden = AddBox(boxes[inside].place);
+        hidden->SetMesh(peg);
+        hidden->OwnMaterial().emission = boxes[inside].emission;
+    }
+    const Screenshot& together = Draw();
+    EXPECT_EQ(Graphics::Stats().drawCalls, callsApart);
+    ASSERT_EQ(together.pixels.size(), apart.pixels.size());
+    int unlike = 0;
+    for (std::size_t i = 0; i < apart.pixels.size(); ++i) {
+        const Color was = apart.pixels[i].ToColor();
+        const Color is = together.pixels[i].ToColor();
+        unlike += std::max({std::abs(was.r - is.r), std::abs(was.g - is.g), std::abs(was.b - is.b)}) > 0.02f;
+    }
+    EXPECT_LE(unlike, 10) << "pixels that changed, of " << apart.pixels.size();
+}
+
 TEST_F(Pixels, MergedSceneryLooksTheSameStillCullsAndFollowsChanges) {
     AddSun({40, 30, 0})->castShadows = false;
     Transform& street = CreateObject("Street")->GetTransform();

@@ -102,12 +102,17 @@ const Geometry& AssetCache::GeometryOf(const Mesh& mesh) {
     return copy.geometry;
 }
 
+bool AssetCache::Deforms(const MeshRenderer& renderer) {
+    return !renderer.GetMesh()->BlendShapes().empty() &&
+           std::ranges::any_of(renderer.BlendShapeWeights(), [](float weight) { return weight != 0.0f; });
+}
+
 const Geometry& AssetCache::GeometryOf(const MeshRenderer& renderer) {
     const Mesh& mesh = *renderer.GetMesh();
-    const std::span<const float> weights = renderer.BlendShapeWeights();
-    if (mesh.BlendShapes().empty() || std::ranges::all_of(weights, [](float weight) { return weight == 0.0f; })) {
+    if (!Deforms(renderer)) {
         return GeometryOf(mesh);
     }
+    const std::span<const float> weights = renderer.BlendShapeWeights();
     MeshCopy& copy = CopyFor(meshes, renderer);
     if (copy.mesh != mesh.Id() || copy.revision != mesh.Revision() || !std::ranges::equal(copy.weights, weights)) {
         copy.mesh = mesh.Id();

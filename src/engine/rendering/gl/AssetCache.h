@@ -28,6 +28,8 @@ public:
     const Geometry& GeometryOf(const Mesh& mesh);
     /// The renderer's mesh, deformed by its blend-shape weights.
     const Geometry& GeometryOf(const MeshRenderer& renderer);
+    /// Whether the renderer's blend-shape weights change its mesh, which then has a copy of its own.
+    static bool Deforms(const MeshRenderer& renderer);
     void Bind(Unit unit, const Texture& texture, TextureUse use);
     const RenderTarget& TargetOf(const RenderTexture& texture);
 

@@ -38,15 +38,18 @@ void DrawQueue::Gather(AssetCache& cache) {
     for (StaticScenery* scenery : scene.sceneries) {
         for (const StaticScenery::Chunk& chunk : scenery->Chunks()) {
             const Color tintIsInVertices = Color::White;
-            AddMesh(*chunk.sample, *chunk.mesh, scenery->GetTransform().LocalToWorld(), tintIsInVertices).geometry =
-                &cache.GeometryOf(*chunk.mesh);
+            Drawable& drawable =
+                AddMesh(*chunk.sample, *chunk.mesh, scenery->GetTransform().LocalToWorld(), tintIsInVertices);
+            drawable.geometry = &cache.GeometryOf(*chunk.mesh);
+            drawable.mesh = chunk.mesh.get();
         }
     }
     for (const MeshRenderer* renderer : scene.meshes.members) {
         const Mesh* mesh = renderer->GetMesh().Get();
         if (!renderer->IsMerged() && mesh != nullptr && mesh->TriangleCount() > 0) {
-            AddMesh(*renderer, *mesh, renderer->GetTransform().LocalToWorld(), renderer->Tint()).geometry =
-                &cache.GeometryOf(*renderer);
+            Drawable& drawable = AddMesh(*renderer, *mesh, renderer->GetTransform().LocalToWorld(), renderer->Tint());
+            drawable.geometry = &cache.GeometryOf(*renderer);
+            drawable.mesh = AssetCache::Deforms(*renderer) ? nullptr : mesh;
         }
     }
     for (TriangleRenderer* effect : scene.effects.members) {
@@ -96,12 +99,11 @@ void InstanceBuffer::Upload() const {
 }
 
 void InstanceBuffer::Bind(const Geometry& geometry, int first) const {
-    constexpr GLuint FirstLocation = 5;
     geometry.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        Attribute{FirstLocation + i, 4, i * sizeof(Vec4)}.Point(sizeof(Instance), first * sizeof(Instance));
-        glVertexAttribDivisor(FirstLocation + i, 1);
+        Attribute{FirstInstanceLocation + i, 4, i * sizeof(Vec4)}.Point(sizeof(Instance), first * sizeof(Instance));
+        glVertexAttribDivisor(FirstInstanceLocation + i, 1);
     }
 }
 

@@ -40,6 +40,7 @@ struct Drawable {
     Bounds bounds;
     Instance instance;
     const Geometry* geometry = nullptr;
+    const Mesh* mesh = nullptr; ///< Whose vertices `geometry` holds as they are; null for an effect or a blend shape.
     TriangleRenderer* effect = nullptr;
     ObjectId shape = 0; ///< Equal for equal geometry, and the same in every run.
     int look = 0;
@@ -62,6 +63,9 @@ private:
     std::vector<Drawable> drawables;
     std::vector<Look> looks;
 };
+
+/// Where the surface and shadow shaders read an instance: three rows of its matrix, its colour, its emission.
+constexpr GLuint FirstInstanceLocation = 5;
 
 /// The instances of one pass, on the device.
 class InstanceBuffer {

@@ -130,21 +130,59 @@ void ScenePainter::BuildBatches(const Camera& camera) {
     instances.Clear();
     effectTriangles.vertices.clear();
     effectTriangles.indices.clear();
+    opaqueBatches.clear();
+    seeThroughBatches.clear();
     const Transform& pose = camera.GetTransform();
     const Viewpoint viewpoint{pose.Position(), pose.Right(), pose.Up(), pose.Forward()};
+    StreamSmallMeshes(opaque, opaqueBatches);
     AppendBatches(opaque, viewpoint, opaqueBatches);
     AppendBatches(seeThrough, viewpoint, seeThroughBatches);
     std::ranges::sort(opaqueBatches, {}, [](const Batch& batch) { return std::pair(batch.distance, batch.first); });
 
     instances.Upload();
+    stream.Upload();
     effectGeometry.Set<TriangleVertex>(effectTriangles.vertices, effectTriangles.indices, GL_STREAM_DRAW);
+}
+
+void ScenePainter::StreamSmallMeshes(std::vector<Visible>& sorted, std::vector<Batch>& batches) {
+    stream.Clear();
+    std::size_t kept = 0;
+    for (std::size_t begin = 0, end = 0; begin < sorted.size(); begin = end) {
+        // The list is in order of look, then of mesh.
+        const int look = sorted[begin].drawable->look;
+        int smallMeshes = 0;
+        const Geometry* last = nullptr;
+        for (end = begin; end < sorted.size() && sorted[end].drawable->look == look; ++end) {
+            const Drawable& drawable = *sorted[end].drawable;
+            smallMeshes += MeshStream::Takes(drawable) && std::exchange(last, drawable.geometry) != drawable.geometry;
+        }
+        // One small mesh is one call already, however many instances it has.
+        const bool streams = smallMeshes > 1;
+        const std::size_t firstIndex = stream.IndexCount();
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto [drawable, distance] = sorted[i];
+            if (!streams || !MeshStream::Takes(*drawable)) {
+                sorted[kept++] = sorted[i];
+                continue;
+            }
+            if (stream.IndexCount() == firstIndex) {
+                batches.push_back({drawable, distance, 0, 1, firstIndex, 0, Source::Stream});
+            }
+            batches.back().distance = std::min(batches.back().distance, distance);
+            stream.Add(*drawable);
+        }
+        if (stream.IndexCount() != firstIndex) {
+            batches.back().indexCount = stream.IndexCount() - firstIndex;
+        }
+    }
+    sorted.resize(kept);
 }
 
 void ScenePainter::AppendBatches(std::span<const Visible> sorted, const Viewpoint& viewpoint,
                                  std::vector<Batch>& batches) {
-    batches.clear();
     for (const auto [drawable, distance] : sorted) {
-        const Drawable* last = batches.empty() ? nullptr : batches.back().first;
+        const Drawable* last =
+            batches.empty() || batches.back().source == Source::Stream ? nullptr : batches.back().first;
         const bool alike = last != nullptr && last->look == drawable->look && last->geometry == drawable->geometry;
         if (drawable->effect == nullptr) {
             const int instance = instances.Add(drawable->instance);
@@ -156,8 +194,8 @@ void ScenePainter::AppendBatches(std::span<const Visible> sorted, const Viewpoin
             continue;
         }
         if (!alike || last->instance != drawable->instance) {
-            batches.push_back(
-                {drawable, distance, instances.Add(drawable->instance), 1, effectTriangles.indices.size()});
+            batches.push_back({drawable, distance, instances.Add(drawable->instance), 1, effectTriangles.indices.size(),
+                               0, Source::Effects});
         }
         Guarded(*drawable->effect, [&] { drawable->effect->BuildTriangles(viewpoint, effectTriangles); });
         batches.back().indexCount = effectTriangles.indices.size() - batches.back().firstIndex;
@@ -173,7 +211,12 @@ void ScenePainter::DrawBatches(std::span<const Batch> batches) {
         if (std::exchange(currentLook, batch.first->look) != batch.first->look) {
             SetLook(queue.LookOf(*batch.first));
         }
-        instances.Bind(batch.first->effect != nullptr ? effectGeometry : *batch.first->geometry, batch.firstInstance);
+        if (batch.source == Source::Stream) {
+            stream.Bind();
+        } else {
+            instances.Bind(batch.source == Source::Effects ? effectGeometry : *batch.first->geometry,
+                           batch.firstInstance);
+        }
         DrawIndexed(stats, batch.firstIndex, batch.indexCount, batch.instanceCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rendering/gl/MeshStream.h"
 #include "engine/rendering/gl/ShadowMap.h"
 
 namespace engine::gl {
@@ -14,13 +15,15 @@ public:
     /// `over` is the camera whose picture is on the surface already, or null if there is none.
     void Draw(const Camera& camera, const Camera* over, const Surface& surface);
 
-    std::size_t Bytes() const { return shadowMap.Bytes() + effectGeometry.Bytes(); }
+    std::size_t Bytes() const { return shadowMap.Bytes() + effectGeometry.Bytes() + stream.Bytes(); }
 
 private:
     struct Visible {
         const Drawable* drawable;
         float distance;
     };
+    /// Where a call's triangles come from.
+    enum class Source { Mesh, Effects, Stream };
     /// One draw call.
     struct Batch {
         const Drawable* first;
@@ -29,12 +32,15 @@ private:
         int instanceCount = 1;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        Source source = Source::Mesh;
     };
 
     void SetView(const Camera& camera, Color sky);
     void Cull(const Camera& camera);
     void BuildBatches(const Camera& camera);
     void AppendBatches(std::span<const Visible> sorted, const Viewpoint& viewpoint, std::vector<Batch>& batches);
+    /// Moves the small meshes of each look that has several of them into the stream, as one call for the look.
+    void StreamSmallMeshes(std::vector<Visible>& sorted, std::vector<Batch>& batches);
     void DrawBatches(std::span<const Batch> batches);
     void SetLook(const Look& look);
     void DrawSky(const Camera& camera);
@@ -55,6 +61,7 @@ private:
     InstanceBuffer instances;
     TriangleList effectTriangles;
     Geometry effectGeometry;
+    MeshStream stream{MeshStream::Carries::Surfaces};
 };
 
 } // namespace engine::gl

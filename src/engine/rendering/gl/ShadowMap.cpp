@@ -109,15 +109,22 @@ void ShadowMap::DrawCascade(int cascade, const Frustum& slice, const Camera& cam
 void ShadowMap::DrawCasters(const DrawQueue& queue) {
     const auto key = [&](const Drawable* caster) {
         const Look& look = queue.LookOf(*caster);
-        return std::tuple(caster->shape, caster->geometry, look.doubleSided, look.mirrored);
+        return std::tuple(look.doubleSided, look.mirrored, !MeshStream::Takes(*caster), caster->shape,
+                          caster->geometry);
     };
     std::ranges::sort(casters, {}, key);
+    StreamSmallCasters(queue);
+    for (const StreamedCall& call : streamed) {
+        SetCulling(queue.LookOf(*call.sample));
+        stream.Bind();
+        DrawIndexed(stats, call.firstIndex, call.indexCount);
+    }
+
     instances.Clear();
     for (const Drawable* caster : casters) {
         instances.Add(caster->instance);
     }
     instances.Upload();
-
     for (int first = 0, end = 0; first < std::ssize(casters); first = end) {
         while (end < std::ssize(casters) && key(casters[end]) == key(casters[first])) {
             ++end;
@@ -127,6 +134,41 @@ void ShadowMap::DrawCasters(const DrawQueue& queue) {
         instances.Bind(geometry, first);
         DrawIndexed(stats, 0, geometry.IndexCount(), end - first);
     }
+}
+
+void ShadowMap::StreamSmallCasters(const DrawQueue& queue) {
+    const auto culling = [&](const Drawable* caster) {
+        const Look& look = queue.LookOf(*caster);
+        return std::pair(look.doubleSided, look.mirrored);
+    };
+    stream.Clear();
+    streamed.clear();
+    std::size_t kept = 0;
+    for (std::size_t begin = 0, end = 0; begin < casters.size(); begin = end) {
+        // The list is in order of the faces drawn, then with the small meshes first.
+        std::size_t smallEnd = begin;
+        int smallMeshes = 0;
+        for (end = begin; end < casters.size() && culling(casters[end]) == culling(casters[begin]); ++end) {
+            if (MeshStream::Takes(*casters[end])) {
+                smallMeshes += end == begin || casters[end - 1]->geometry != casters[end]->geometry;
+                smallEnd = end + 1;
+            }
+        }
+        // One small mesh is one call already, however many instances it has.
+        if (smallMeshes > 1) {
+            streamed.push_back({casters[begin], stream.IndexCount(), 0});
+            for (std::size_t i = begin; i < smallEnd; ++i) {
+                stream.Add(*casters[i]);
+            }
+            streamed.back().indexCount = stream.IndexCount() - streamed.back().firstIndex;
+            begin = smallEnd;
+        }
+        for (std::size_t i = begin; i < end; ++i) {
+            casters[kept++] = casters[i];
+        }
+    }
+    casters.resize(kept);
+    stream.Upload();
 }
 
 bool ShadowMap::Apply(ViewConstants& view) const {
