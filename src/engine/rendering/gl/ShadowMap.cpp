@@ -66,6 +66,8 @@ void ShadowMap::Draw(const Camera& camera, const DrawQueue& queue) {
     DrawCascade(1, Frustum(camera, split, distance), camera, queue);
     stats.shadowTriangles += stats.triangles - trianglesBefore;
     glDisable(GL_POLYGON_OFFSET_FILL);
+    // Handed over at once, the map is drawn while the processor sorts the scene that reads it.
+    glFlush();
 }
 
 void ShadowMap::DrawCascade(int cascade, const Frustum& slice, const Camera& camera, const DrawQueue& queue) {
