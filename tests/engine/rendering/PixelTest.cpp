@@ -222,11 +222,13 @@ TEST_F(Pixels, SmallMeshesOfOneLookShareACallAndLookAsTheyDoApart) {
         Color tint;
         Color emission;
     };
-    const std::array<Placed, 5> boxes{{{{-1.5f, 0, 5}, {0, 30, 0}, {1, 1, 1}, Color::Red, Color::Black},
+    // The last box is mirrored, which turns its faces inside out unless culling and normals follow.
+    const std::array<Placed, 6> boxes{{{{-1.5f, 0, 5}, {0, 30, 0}, {1, 1, 1}, Color::Red, Color::Black},
                                        {{1.5f, 0.5f, 6}, {20, -40, 10}, {0.5f, 2, 1}, Color::Green, Color::Black},
                                        {{0, -1, 7}, {0, 0, 45}, {2, 0.5f, 0.5f}, Color::White, Color::Black},
                                        {{-1, 1.5f, 6}, {10, 10, 0}, {1, 1, 1}, Color::White, {0.3f, 0, 0}},
-                                       {{1, -0.5f, 4}, {0, 60, 0}, {0.8f, 0.8f, 0.8f}, Color::Gray, {0, 0, 0.4f}}}};
+                                       {{1, -0.5f, 4}, {0, 60, 0}, {0.8f, 0.8f, 0.8f}, Color::Gray, {0, 0, 0.4f}},
+                                       {{0.8f, 1.4f, 8}, {15, 25, 0}, {-0.8f, 0.8f, 0.8f}, Color::Gray, Color::Black}}};
     for (const Placed& placed : boxes) {
         const Ref<MeshRenderer> box = AddBox(placed.place, placed.size);
         box->GetTransform().SetEulerAngles(placed.angles);
@@ -237,13 +239,13 @@ TEST_F(Pixels, SmallMeshesOfOneLookShareACallAndLookAsTheyDoApart) {
     const Screenshot apart = Draw();
     const int callsApart = Graphics::Stats().drawCalls;
 
-    // A second kind of small mesh in both looks, hidden inside boxes, sends each look's boxes down one stream.
+    // A second kind of small mesh in each look, hidden inside boxes, sends each look's boxes down one stream.
     const Ref<Mesh> peg = Spawn(R"({ "active": false, "components": { "MeshRenderer": {
         "mesh": { "parts": [{ "box": 0.2 }] } } } })")
                               ->GetComponent<MeshRenderer>()
                               ->GetMesh();
-    for (const int inside : {0, 3}) {
-        const Ref<MeshRenderer> hidden = AddBox(boxes[inside].place);
+    for (const int inside : {0, 3, 5}) {
+        const Ref<MeshRenderer> hidden = AddBox(boxes[inside].place, glm::sign(boxes[inside].size));
         hidden->SetMesh(peg);
         hidden->OwnMaterial().emission = boxes[inside].emission;
     }
