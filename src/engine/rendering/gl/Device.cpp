@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <array>
+#include <string_view>
 
 namespace engine::gl {
 namespace {
@@ -43,6 +44,20 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     }
 }
 
+/// The software renderer fills no pixel until work is handed to its threads, and so a frame handed over whole keeps
+/// them idle while it is set up. Handed over every so many triangles, one part is filled while the next is set up. A
+/// graphics card gains nothing from that, and a tiled one would store and reload its tiles at each hand-over.
+constexpr int TrianglesPerHandOver = 15000;
+int trianglesNotHandedOver = 0;
+
+bool FillsOnProcessor() {
+    static const bool software = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe");
+    }();
+    return software;
+}
+
 } // namespace
 
 void BindTexture(Unit unit, GLuint texture, GLuint sampler) {
@@ -67,8 +82,14 @@ Geometry::Geometry(GLsizei stride, std::initializer_list<Attribute> attributes) 
 void DrawIndexed(FrameStats& stats, std::size_t firstIndex, std::size_t indexCount, int instances) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             BufferOffset(firstIndex * sizeof(std::uint32_t)), instances);
+    const int triangles = static_cast<int>(indexCount / 3) * instances;
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(indexCount / 3) * instances;
+    stats.triangles += triangles;
+    trianglesNotHandedOver += triangles;
+    if (trianglesNotHandedOver >= TrianglesPerHandOver && FillsOnProcessor()) {
+        glFlush();
+        trianglesNotHandedOver = 0;
+    }
 }
 
 void DrawCover(FrameStats& stats) {
