@@ -58,6 +58,17 @@ bool FillsOnProcessor() {
     return software;
 }
 
+void HandOverIfDue(int trianglesDrawn) {
+    if (!FillsOnProcessor()) {
+        return;
+    }
+    trianglesNotHandedOver += trianglesDrawn;
+    if (trianglesNotHandedOver >= TrianglesPerHandOver) {
+        glFlush();
+        trianglesNotHandedOver = 0;
+    }
+}
+
 } // namespace
 
 void BindTexture(Unit unit, GLuint texture, GLuint sampler) {
@@ -85,11 +96,7 @@ void DrawIndexed(FrameStats& stats, std::size_t firstIndex, std::size_t indexCou
     const int triangles = static_cast<int>(indexCount / 3) * instances;
     ++stats.drawCalls;
     stats.triangles += triangles;
-    trianglesNotHandedOver += triangles;
-    if (trianglesNotHandedOver >= TrianglesPerHandOver && FillsOnProcessor()) {
-        glFlush();
-        trianglesNotHandedOver = 0;
-    }
+    HandOverIfDue(triangles);
 }
 
 void DrawCover(FrameStats& stats) {
