@@ -125,10 +125,11 @@ TEST_F(ShippedAssetsTest, EveryInputNameIsAnAction) {
 
 // Loading a scene places every part where it is used, and plays the animators and the game's first level.
 TEST_F(ShippedAssetsTest, EverySceneRunsWithoutAnError) {
+    // The loading scene fills its bar and then waits two seconds before the gameplay scene takes over.
     for (const char* scene : {"Loading", "Range"}) {
         SCOPED_TRACE(scene);
         Scenes::Load(scene);
-        Run(3.0f);
+        Run(5.0f);
     }
     // The game asks for an app-open advertisement at launch, and the stand-in never has one ready.
     EXPECT_TRUE(TakeError("App open ad is not ready yet."));
