@@ -19,8 +19,12 @@ Ref<InteractiveObject> InteractiveObjectViewer::ObjectInSight() const {
     }
     const Hit hit =
         Physics::CastRay({viewPoint->Position(), viewPoint->Forward()}, range, cullingLayer, triggerInteraction);
-    const Ref<InteractiveObject> object = hit ? hit.transform->GetComponent<InteractiveObject>() : nullptr;
-    return object && object->IsActiveAndEnabled() ? object : nullptr;
+    if (!hit) {
+        return nullptr;
+    }
+    const auto usable = [](const Ref<InteractiveObject>& object) { return object && object->IsActiveAndEnabled(); };
+    const Ref<InteractiveObject> object = hit.transform->GetComponent<InteractiveObject>();
+    return usable(object) ? object : usable(activeObject) ? activeObject : nullptr;
 }
 
 void InteractiveObjectViewer::View(Ref<InteractiveObject> object) {

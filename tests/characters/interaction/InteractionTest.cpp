@@ -82,9 +82,10 @@ TEST_F(InteractionTest, OnlyTheObjectInSightIsActive) {
     EXPECT_EQ(Heard(), "+a0 -a +b0 !b ");
     Face(180);
     Press();
+    EXPECT_EQ(Heard(), "!b ") << "a wall in reach keeps the last object";
     Face(270);
     Press();
-    EXPECT_EQ(Heard(), "-b ") << "a wall, then too far";
+    EXPECT_EQ(Heard(), "-b ") << "nothing in reach lets it go";
 }
 
 TEST_F(InteractionTest, AHiddenObjectIsReleasedAndMustBeSeenAgain) {
