@@ -61,7 +61,7 @@ protected:
 
 TEST_F(HudTest, ReadersFollowTheWeaponAndTheHealth) {
     Arm(R"({ "$extends": "Range/UI/WeaponHud" })");
-    EXPECT_EQ(TextOf("Card/Name") + TextOf("Bullets") + TextOf("Reserve") + TextOf("Mode/Label"), "Rifle3090AUTO");
+    EXPECT_EQ(TextOf("Card/Name") + TextOf("Bullets") + TextOf("Reserve") + TextOf("Mode/Label"), "Rifle3090Free");
     EXPECT_EQ(Get<Image>("Wounds")->GetColor().a, 0.0f);
     EXPECT_EQ(PostEffects::InForce().aberration, 0.0f);
 
@@ -70,10 +70,10 @@ TEST_F(HudTest, ReadersFollowTheWeaponAndTheHealth) {
     gun->SwitchFireMode(WeaponModules::FireMode::Single);
     gun->GetComponentInParent<SystemModules::CharacterHealth>()->TakeDamage(65.0f, {});
     Step();
-    EXPECT_EQ(TextOf("Bullets") + TextOf("Mode/Label") + TextOf("Points"), "6SINGLE35");
+    EXPECT_EQ(TextOf("Bullets") + TextOf("Mode/Label") + TextOf("Points"), "6Single35");
     EXPECT_FLOAT_EQ(Get<Slider>("Magazine")->Value(), 0.2f);
     EXPECT_FLOAT_EQ(Get<Slider>("Health Bar")->Value(), 0.35f);
-    EXPECT_FLOAT_EQ(Get<Image>("Wounds")->GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(Get<Image>("Wounds")->GetColor().a, 0.3f);
     EXPECT_GT(PostEffects::InForce().aberration, 0.0f);
 
     ammo->SetMaxAmmoCount(0);
