@@ -13,9 +13,9 @@ std::string LayerIndex(int index, std::string_view layer) {
 }
 
 const std::vector<std::string>& LayersWithIndex() {
-    static const std::vector<std::string> texts{
-        LayerIndex(21, Player),  LayerIndex(22, Weapon),     LayerIndex(23, AI),          LayerIndex(24, AIFriendly),
-        LayerIndex(25, AIEnemy), LayerIndex(26, RemoteBody), LayerIndex(20, PhysicsShell)};
+    static const std::vector<std::string> texts{LayerIndex(21, Player),  LayerIndex(22, Weapon),
+                                                LayerIndex(23, AI),      LayerIndex(24, AIFriendly),
+                                                LayerIndex(25, AIEnemy), LayerIndex(26, RemoteBody)};
     return texts;
 }
 

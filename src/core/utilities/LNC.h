@@ -14,9 +14,8 @@ inline constexpr std::string_view AI = "AI";
 inline constexpr std::string_view AIFriendly = "AI Friendly";
 inline constexpr std::string_view AIEnemy = "AI Enemy";
 inline constexpr std::string_view RemoteBody = "Remote Body";
-inline constexpr std::string_view PhysicsShell = "Physics Shell";
 
-inline constexpr std::array AllLayers{Player, Weapon, AI, AIFriendly, AIEnemy, RemoteBody, PhysicsShell};
+inline constexpr std::array AllLayers{Player, Weapon, AI, AIFriendly, AIEnemy, RemoteBody};
 
 /// Every layer but the player's; without a layer of that name, every layer but the last.
 engine::LayerMask IgnorePlayer();

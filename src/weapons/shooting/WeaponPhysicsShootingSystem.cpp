@@ -1,7 +1,6 @@
 #include "weapons/shooting/WeaponPhysicsShootingSystem.h"
 
 #include "characters/pooling/PoolManager.h"
-#include "core/utilities/LNC.h"
 #include "core/utilities/PhysicsCollisionMatrix.h"
 #include "weapons/bullets/BulletItem.h"
 #include "weapons/bullets/PhysicsBullet.h"
@@ -10,6 +9,12 @@ using namespace engine;
 using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::WeaponModules {
+namespace {
+
+/// The layer that projectiles fly on; what it collides with is what the aim ray meets.
+constexpr std::string_view ProjectileLayer = "Physics Shell";
+
+} // namespace
 
 void WeaponPhysicsShootingSystem::Describe(TypeBuilder<WeaponPhysicsShootingSystem>& type) {
     using Self = WeaponPhysicsShootingSystem;
@@ -29,9 +34,9 @@ void WeaponPhysicsShootingSystem::Describe(TypeBuilder<WeaponPhysicsShootingSyst
 void WeaponPhysicsShootingSystem::OnCreate() {
     WeaponShootingSystem::OnCreate();
     poolManager = SystemModules::PoolManager::GetRuntimeInstance();
-    const std::optional<int> shellLayer = Layers::Find(LNC::PhysicsShell);
+    const std::optional<int> shellLayer = Layers::Find(ProjectileLayer);
     if (!shellLayer) {
-        throw std::out_of_range(fmt::format("A projectile weapon needs a layer named \"{}\".", LNC::PhysicsShell));
+        throw std::out_of_range(fmt::format("A projectile weapon needs a layer named \"{}\".", ProjectileLayer));
     }
     cullingLayer = PhysicsCollisionMatrix::LoadMaskForLayer(*shellLayer);
     Mirror(OnFireBulletCallback, onFireBulletEvent);
