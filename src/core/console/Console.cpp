@@ -1,5 +1,8 @@
 #include "core/console/Console.h"
 
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "core/input/InputReceiver.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Ui.h"
@@ -37,12 +40,16 @@ void Console::Describe(TypeBuilder<Console>& type) {
     type.Field("consoleFont", &Console::consoleFont)
         .Field("autoResizeFont", &Console::autoResizeFont)
         .Field("fontSize", &Console::fontSize)
+        .With(VisibleIfAttribute("autoResizeFont", false))
         .Field("fontSizeRatio", &Console::fontSizeRatio)
+        .With(VisibleIfAttribute("autoResizeFont"))
         .Field("inputCaret", &Console::inputCaret)
         .Field("showGUIButtons", &Console::showGUIButtons)
         .Field("rightAlignButtons", &Console::rightAlignButtons)
         .Field("inputContrast", &Console::inputContrast)
+        .With(SliderAttribute(0.0f, 1.0f))
         .Field("inputAlpha", &Console::inputAlpha)
+        .With(SliderAttribute(0.0f, 1.0f))
         .Field("windowColor", &Console::windowColor)
         .Field("foregroundColor", &Console::foregroundColor)
         .Field("shellColor", &Console::shellColor)
@@ -51,14 +58,21 @@ void Console::Describe(TypeBuilder<Console>& type) {
         .Field("errorColor", &Console::errorColor)
         .Field("bufferSize", &Console::bufferSize)
         .Field("maxHeight", &Console::maxHeight)
+        .With(SliderAttribute(0.0f, 1.0f))
         .Field("smallRatio", &Console::smallRatio)
+        .With(SliderAttribute(0.0f, 1.0f))
         .Field("hardwareCursor", &Console::hardwareCursor)
         .Field("lockGameUI", &Console::lockGameUI)
         .Field("crossfade", &Console::crossfade)
         .Field("crossfadeDuration", &Console::crossfadeDuration)
+        .With(VisibleIfAttribute("crossfade"))
+        .With(MinValueAttribute(0.01f))
         .Field("crossfadeCurve", &Console::crossfadeCurve)
+        .With(VisibleIfAttribute("crossfade"))
         .Field("freezeTime", &Console::freezeTime)
         .Field("freezeScale", &Console::freezeScale)
+        .With(VisibleIfAttribute("freezeTime"))
+        .With(SliderAttribute(0.0f, 0.99f))
         .Field("lockMapNames", &Console::lockMapNames)
         .Field("openSmallInput", &Console::openSmallInput)
         .Field("openFullInput", &Console::openFullInput)
