@@ -1,13 +1,16 @@
 #include "ai/body/AICharacterHealth.h"
 
 #include "ai/controller/AIController.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::AIModules {
 
 void AICharacterHealth::Describe(TypeBuilder<AICharacterHealth>& type) {
-    type.Base<CharacterHealth>().Requires<AIController>();
+    type.Base<CharacterHealth>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Health/AI Health"))
+        .Requires<AIController>();
 }
 
 void AICharacterHealth::OnCreate() {

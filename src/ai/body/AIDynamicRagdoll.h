@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/rig/DynamicRagdoll.h"
+#include "engine/types/MenuAttributes.h"
 
 namespace TarnwickFPSRuntime::AIModules {
 
@@ -8,7 +9,10 @@ namespace TarnwickFPSRuntime::AIModules {
 class AIDynamicRagdoll final : public SystemModules::DynamicRagdoll {
 public:
     static void Describe(engine::TypeBuilder<AIDynamicRagdoll>& type) {
-        type.Base<DynamicRagdoll>().Requires<engine::Animator>();
+        type.Base<DynamicRagdoll>()
+            .With(engine::ComponentMenuAttribute(
+                "Tarnwick FPS Engine/AI Modules/Common/Dynamic Ragdoll/AI Dynamic Ragdoll"))
+            .Requires<engine::Animator>();
     }
 
 private:

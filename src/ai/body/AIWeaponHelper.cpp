@@ -1,6 +1,7 @@
 #include "ai/body/AIWeaponHelper.h"
 
 #include "engine/physics/Contacts.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -21,7 +22,8 @@ void SetLoose(Transform& weapon, bool loose) {
 } // namespace
 
 void AIWeaponHelper::Describe(TypeBuilder<AIWeaponHelper>& type) {
-    type.Field("weaponObjects", &AIWeaponHelper::weaponObjects)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/Common/Weapon/AI Weapon Helper"))
+        .Field("weaponObjects", &AIWeaponHelper::weaponObjects)
         .Method("ReleaseWeapon", &AIWeaponHelper::ReleaseWeapon)
         .Method("ResetPosition", &AIWeaponHelper::ResetPosition);
 }

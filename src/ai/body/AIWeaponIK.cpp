@@ -1,11 +1,14 @@
 #include "ai/body/AIWeaponIK.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
 void AIWeaponIK::Describe(TypeBuilder<AIWeaponIK>& type) {
     type.Base<WeaponIK>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/AI Weapon IK"))
         .Field("weaponDictionary", &AIWeaponIK::weaponDictionary)
         .Field("startWeapon", &AIWeaponIK::startWeapon)
         .Method("ShowWeapon", &AIWeaponIK::ShowWeapon)

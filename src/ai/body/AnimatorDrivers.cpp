@@ -2,6 +2,7 @@
 
 #include "ai/controller/NavMeshAIController.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -25,7 +26,9 @@ void AgentLead::Track(const Transform& body, Vec3 worldDelta, float shortestFram
 }
 
 void AgentAnimation::Describe(TypeBuilder<AgentAnimation>& type) {
-    type.Requires<Animator>().Requires<NavigationAgent>();
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/Common/Nav Mesh/Agent Animation"))
+        .Requires<Animator>()
+        .Requires<NavigationAgent>();
 }
 
 void AgentAnimation::OnCreate() {
@@ -51,7 +54,10 @@ void AgentAnimation::OnRootMotion() {
 }
 
 void AnimatorSystem1D::Describe(TypeBuilder<AnimatorSystem1D>& type) {
-    type.Requires<Animator>().Requires<AIController>().Field("speedParameter", &AnimatorSystem1D::speedParameter);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Animation/1D Animator System"))
+        .Requires<Animator>()
+        .Requires<AIController>()
+        .Field("speedParameter", &AnimatorSystem1D::speedParameter);
 }
 
 void AnimatorSystem1D::OnCreate() {
@@ -72,8 +78,10 @@ void AnimatorSystem1D::SetSpeedParameter(float value) {
 }
 
 void NavMeshAnimatorSystem2D::Describe(TypeBuilder<NavMeshAnimatorSystem2D>& type) {
-    type.Base<AnimatorSystem1D>().Requires<NavMeshAIController>().Field("directionParameter",
-                                                                        &NavMeshAnimatorSystem2D::directionParameter);
+    type.Base<AnimatorSystem1D>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Animation/2D NavMesh Animator System"))
+        .Requires<NavMeshAIController>()
+        .Field("directionParameter", &NavMeshAnimatorSystem2D::directionParameter);
 }
 
 void NavMeshAnimatorSystem2D::OnStart() {

@@ -1,13 +1,16 @@
 #include "ai/controller/NavMeshAIController.h"
 
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::AIModules {
 
 void NavMeshAIController::Describe(TypeBuilder<NavMeshAIController>& type) {
-    type.Base<AIController>().Requires<NavigationAgent>();
+    type.Base<AIController>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Controller/NavMesh AI Controller"))
+        .Requires<NavigationAgent>();
 }
 
 void NavMeshAIController::OnCreate() {

@@ -1,6 +1,7 @@
 #include "ai/places/CoverMap.h"
 
 #include "core/utilities/Math.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -23,7 +24,8 @@ bool CoverPoint::IsCover(const Transform& relative) const {
 }
 
 void CoverMap::Describe(TypeBuilder<CoverMap>& type) {
-    type.Field("coverPoints", &CoverMap::coverPoints);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Cover/Cover Map"))
+        .Field("coverPoints", &CoverMap::coverPoints);
 }
 
 bool CoverMap::TryGetFirstAvailablePoint(const Transform& target, const Transform& relative, Ref<CoverPoint>& point) {

@@ -1,13 +1,15 @@
 #include "ai/places/WayPointMap.h"
 
 #include "ai/Lists.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::AIModules {
 
 void WayPointMap::Describe(TypeBuilder<WayPointMap>& type) {
-    type.Field("wayPoints", &WayPointMap::wayPoints);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Other/Way Point Map"))
+        .Field("wayPoints", &WayPointMap::wayPoints);
 }
 
 bool WayPointMap::Remove(Ref<Transform> wayPoint) {

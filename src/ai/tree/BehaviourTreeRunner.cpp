@@ -1,9 +1,12 @@
 #include "ai/tree/BehaviourTreeRunner.h"
 
+#include "engine/types/MenuAttributes.h"
+
 namespace TarnwickFPSRuntime::AIModules {
 
 void BehaviourTreeRunner::Describe(engine::TypeBuilder<BehaviourTreeRunner>& type) {
-    type.Field("sharedBehaviourTree", &BehaviourTreeRunner::sharedBehaviourTree);
+    type.With(engine::ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/Behaviour Tree/Behaviour Tree Runner"))
+        .Field("sharedBehaviourTree", &BehaviourTreeRunner::sharedBehaviourTree);
 }
 
 void BehaviourTreeRunner::OnCreate() {

@@ -1,6 +1,7 @@
 #include "ai/vision/ViewCones.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -44,6 +45,7 @@ void ViewCone::Consider(Transform& target, Vec3 point) {
 
 void FixedFieldOfView::Describe(TypeBuilder<FixedFieldOfView>& type) {
     type.Base<ViewCone>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Fixed Field Of View"))
         .Field("targetInitialization", &FixedFieldOfView::targetInitialization)
         .Field("targets", &FixedFieldOfView::targets)
         .Field("targetTag", &FixedFieldOfView::targetTag);
@@ -67,7 +69,9 @@ void FixedFieldOfView::Look() {
 }
 
 void ProceduralFieldOfView::Describe(TypeBuilder<ProceduralFieldOfView>& type) {
-    type.Base<ViewCone>().Field("cullingLayer", &ProceduralFieldOfView::cullingLayer);
+    type.Base<ViewCone>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Procedural Field Of View"))
+        .Field("cullingLayer", &ProceduralFieldOfView::cullingLayer);
 }
 
 void ProceduralFieldOfView::Look() {

@@ -1,6 +1,7 @@
 #include "characters/cameras/CameraShakeBuilder.h"
 
 #include "engine/rendering/Camera.h"
+#include "engine/types/MenuAttributes.h"
 
 #include <ranges>
 
@@ -31,7 +32,8 @@ std::optional<Shake> CameraShakeBuilder::Build::MakeShake(Vec3 source) const {
 }
 
 void CameraShakeBuilder::Describe(TypeBuilder<CameraShakeBuilder>& type) {
-    type.Field("camera", &CameraShakeBuilder::camera)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Camera/Camera Shake/Camera Shake Builder"))
+        .Field("camera", &CameraShakeBuilder::camera)
         .Field("playOnAwake", &CameraShakeBuilder::playOnAwake)
         .Field("loop", &CameraShakeBuilder::loop)
         .Field("fetchType", &CameraShakeBuilder::fetchType)

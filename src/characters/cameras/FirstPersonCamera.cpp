@@ -1,6 +1,7 @@
 #include "characters/cameras/FirstPersonCamera.h"
 
 #include "characters/controllers/PlayerController.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -8,6 +9,7 @@ namespace TarnwickFPSRuntime::SystemModules::CameraSystems {
 
 void FirstPersonCamera::Describe(TypeBuilder<FirstPersonCamera>& type) {
     type.Base<PlayerCamera>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Camera/First Person Camera"))
         .FieldsOf(&FirstPersonCamera::look)
         .Field("crouchHeightPercent", &FirstPersonCamera::crouchHeightPercent);
 }

@@ -1,11 +1,16 @@
 #include "characters/controllers/PlayerBodies.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules::ControllerSystems {
 
 void PlayerCharacterController::Describe(TypeBuilder<PlayerCharacterController>& type) {
-    type.Base<PlayerController>().Field("autoSetupCenter", &PlayerCharacterController::autoSetupCenter);
+    type.Base<PlayerController>()
+        .With(ComponentMenuAttribute(
+            "Tarnwick FPS Engine/System Modules/Controller/Character Controller/First Person Controller"))
+        .Field("autoSetupCenter", &PlayerCharacterController::autoSetupCenter);
 }
 
 void PlayerCharacterController::OnCreate() {
@@ -21,6 +26,11 @@ void PlayerCharacterController::OnCharacterHit(const Hit& hit) {
 
 void PlayerCharacterController::Move(Vec3 velocity) {
     collisionFlags = characterController->Move(velocity * Time::Delta());
+}
+
+void PlayerRigidbodyController::Describe(TypeBuilder<PlayerRigidbodyController>& type) {
+    type.Base<PlayerController>().With(ComponentMenuAttribute(
+        "Tarnwick FPS Engine/System Modules/Controller/Rigidbody Controller/First Person Controller"));
 }
 
 void PlayerRigidbodyController::OnCreate() {

@@ -31,6 +31,8 @@ private:
 /// Drives a `RigidBody` with a `CapsuleCollider`, by setting its velocity in each physics step.
 class PlayerRigidbodyController : public PlayerController {
 public:
+    static void Describe(engine::TypeBuilder<PlayerRigidbodyController>& type);
+
     engine::Vec3 GetVelocity() const override { return rigidbody->Velocity(); }
     UpdateMode GetUpdateMode() const override { return UpdateMode::PhysicsStep; }
     BodyBounds CopyBounds() const override { return BodyBounds::Of(*capsuleCollider); }

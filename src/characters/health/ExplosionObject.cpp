@@ -4,6 +4,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -11,6 +12,7 @@ namespace TarnwickFPSRuntime::SystemModules {
 
 void ExplosionObject::Describe(TypeBuilder<ExplosionObject>& type) {
     type.Base<ObjectHealth>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Interactive/Explosion Object"))
         .Field("explosionRadius", &ExplosionObject::explosionRadius)
         .Field("explosionForce", &ExplosionObject::explosionForce)
         .Field("upwardsModifier", &ExplosionObject::upwardsModifier)

@@ -4,6 +4,7 @@
 #include "characters/controllers/PlayerController.h"
 #include "core/utilities/Math.h"
 #include "engine/animation/shakes/CameraShaker.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -13,6 +14,7 @@ using CoreModules::Math::InRange;
 
 void FPHealth::Describe(TypeBuilder<FPHealth>& type) {
     type.Base<CharacterHealth>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Health/First Person Health"))
         .Field("velocityDamages", &FPHealth::velocityDamages)
         .Field("damageShakes", &FPHealth::damageShakes);
 }

@@ -1,11 +1,14 @@
 #include "characters/health/Hitbox.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
 void Hitbox::Describe(TypeBuilder<Hitbox>& type) {
-    type.Field("healthComponent", &Hitbox::healthComponent)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Health/Hitbox"))
+        .Field("healthComponent", &Hitbox::healthComponent)
         .Field("multiplier", &Hitbox::multiplier)
         .Field("protection", &Hitbox::protection);
 }

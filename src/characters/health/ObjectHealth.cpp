@@ -1,5 +1,6 @@
 #include "characters/health/ObjectHealth.h"
 
+#include "engine/types/MenuAttributes.h"
 #include "game_events/GameState.h"
 #include "game_events/PlayerEvents.h"
 
@@ -19,6 +20,7 @@ constexpr int LastProtectedLevel = 3;
 
 void ObjectHealth::Describe(TypeBuilder<ObjectHealth>& type) {
     type.Base<HealthComponent>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Health/Object Health"))
         .Field("health", &ObjectHealth::health)
         .Field("minHealth", &ObjectHealth::minHealth)
         .Field("maxHealth", &ObjectHealth::maxHealth)

@@ -1,13 +1,15 @@
 #include "characters/health/ObjectRespawner.h"
 
 #include "core/utilities/Math.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
 void ObjectRespawner::Describe(TypeBuilder<ObjectRespawner>& type) {
-    type.Field("target", &ObjectRespawner::target)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Spawn/Object Respawner"))
+        .Field("target", &ObjectRespawner::target)
         .Field("inCircle", &ObjectRespawner::inCircle)
         .Field("radius", &ObjectRespawner::radius)
         .Field("timer", &ObjectRespawner::timer)

@@ -1,6 +1,7 @@
 #include "characters/legacy/FPCharacterController.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -8,6 +9,8 @@ namespace TarnwickFPSRuntime::SystemModules::ControllerModules {
 
 void FPCharacterController::Describe(TypeBuilder<FPCharacterController>& type) {
     type.Base<FPController>()
+        .With(ComponentMenuAttribute(
+            "Tarnwick FPS Engine/System Modules/Controller/Deprecated/Character Controller/First Person Controller"))
         .Requires<CharacterBody>()
         .Field("stickToGroundForce", &FPCharacterController::stickToGroundForce)
         .Field("groundCheckRange", &FPCharacterController::groundCheckRange);

@@ -2,6 +2,7 @@
 
 #include "core/input/InputReceiver.h"
 #include "engine/physics/Physics.h"
+#include "engine/types/MenuAttributes.h"
 #include "game_events/PlayerBridge.h"
 
 using namespace engine;
@@ -18,6 +19,8 @@ constexpr float LongestTakeOff = 1.0f;
 
 void FPRigidbodyController::Describe(TypeBuilder<FPRigidbodyController>& type) {
     type.Base<FPController>()
+        .With(ComponentMenuAttribute(
+            "Tarnwick FPS Engine/System Modules/Controller/Deprecated/Rigidbody Controller/First Person Controller"))
         .Requires<CapsuleCollider>()
         .Requires<RigidBody>()
         .Field("groundCheckRatio", &FPRigidbodyController::groundCheckRatio)

@@ -1,5 +1,7 @@
 #include "characters/rig/AnimatorHelpers.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
@@ -53,6 +55,10 @@ void UpdateParameter::WriteAt(Callback moment, Animator& animator) const {
     case ParameterKind::Bool:
     case ParameterKind::Trigger: animator.SetBool(parameter, boolValue); break;
     }
+}
+
+void AnimatorEventDisabler::Describe(TypeBuilder<AnimatorEventDisabler>& type) {
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Animator Utilities/Animation Event Disabler"));
 }
 
 void AnimatorEventDisabler::OnCreate() {

@@ -45,6 +45,9 @@ private:
 
 /// Keeps the clips of the animator beside it from making their calls: for a body that only mirrors another.
 class AnimatorEventDisabler final : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<AnimatorEventDisabler>& type);
+
 private:
     void OnCreate() override;
 };

@@ -1,11 +1,16 @@
 #include "characters/rig/BodyIK.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
 void BodyIK::Describe(TypeBuilder<BodyIK>& type) {
-    type.Base<InverseKinematic>().Field("target", &BodyIK::target).Field("smoothTime", &BodyIK::smoothTime);
+    type.Base<InverseKinematic>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/IK/Body IK"))
+        .Field("target", &BodyIK::target)
+        .Field("smoothTime", &BodyIK::smoothTime);
     DescribeWeights(type);
 }
 

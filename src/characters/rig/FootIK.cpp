@@ -1,6 +1,7 @@
 #include "characters/rig/FootIK.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -8,6 +9,7 @@ namespace TarnwickFPSRuntime::SystemModules {
 
 void FootIK::Describe(TypeBuilder<FootIK>& type) {
     type.Base<InverseKinematic>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/IK/Foot IK"))
         .Field("leftFootParameter", &FootIK::leftFootParameter)
         .Field("rightFootParameter", &FootIK::rightFootParameter)
         .Field("offset", &FootIK::offset)

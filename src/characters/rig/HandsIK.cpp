@@ -1,11 +1,14 @@
 #include "characters/rig/HandsIK.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
 void HandsIK::Describe(TypeBuilder<HandsIK>& type) {
     type.Base<InverseKinematic>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/IK/Hands IK"))
         .Field("leftHandTarget", &HandsIK::leftHandTarget)
         .Field("leftHandWeight", &HandsIK::leftHandWeight)
         .Field("leftHandSmooth", &HandsIK::leftHandSmooth)

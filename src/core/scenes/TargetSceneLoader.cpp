@@ -1,11 +1,14 @@
 #include "core/scenes/TargetSceneLoader.h"
 
+#include "engine/types/MenuAttributes.h"
+
 namespace TarnwickFPSRuntime::CoreModules::SceneManagement {
 
 using namespace engine;
 
 void TargetSceneLoader::Describe(TypeBuilder<TargetSceneLoader>& type) {
-    type.Field("transition", &TargetSceneLoader::transition)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Core Modules/Scene Management/Target Scene Loader"))
+        .Field("transition", &TargetSceneLoader::transition)
         .Field("timeMultiplier", &TargetSceneLoader::timeMultiplier);
 }
 

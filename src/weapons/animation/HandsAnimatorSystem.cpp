@@ -3,6 +3,7 @@
 #include "characters/controllers/PlayerController.h"
 #include "core/utilities/TarnwickExtension.h"
 #include "engine/animation/Animator.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::SystemModules::ControllerSystems;
@@ -69,6 +70,11 @@ void WiredAnimatorSystem::OnCreate() {
 
 void WiredAnimatorSystem::PlayPushAnimation() {
     animator->SetTrigger(pushParameter);
+}
+
+void MeleeAnimatorSystem::Describe(TypeBuilder<MeleeAnimatorSystem>& type) {
+    type.Base<WiredAnimatorSystem>().With(
+        ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Animation/Melee Animator System"));
 }
 
 } // namespace TarnwickFPSRuntime::WeaponModules

@@ -80,7 +80,10 @@ private:
 };
 
 /// Wire its swing to the attack system's `OnAttackCallback`.
-class MeleeAnimatorSystem final : public WiredAnimatorSystem {};
+class MeleeAnimatorSystem final : public WiredAnimatorSystem {
+public:
+    static void Describe(engine::TypeBuilder<MeleeAnimatorSystem>& type);
+};
 
 /// Wire its throw to the throw system's `OnThrowStarted` or `OnAnimationTimeStartedCallback`.
 class GrenadeAnimatorSystem final : public WiredAnimatorSystem {};

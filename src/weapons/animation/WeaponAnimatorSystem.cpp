@@ -3,6 +3,7 @@
 #include "characters/cameras/PlayerCamera.h"
 #include "characters/controllers/PlayerController.h"
 #include "engine/animation/Animator.h"
+#include "engine/types/MenuAttributes.h"
 #include "weapons/shooting/WeaponShootingSystem.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 void WeaponAnimatorSystem::Describe(TypeBuilder<WeaponAnimatorSystem>& type) {
     using Self = WeaponAnimatorSystem;
     type.Base<HandsAnimatorSystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Animation/Weapon Animator System"))
         .Field("selectState", &Self::selectState)
         .Field("fireState", &Self::fireState)
         .Field("dryFireState", &Self::dryFireState)

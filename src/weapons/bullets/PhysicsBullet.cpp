@@ -1,6 +1,7 @@
 #include "weapons/bullets/PhysicsBullet.h"
 
 #include "characters/surfaces/Decal.h"
+#include "engine/types/MenuAttributes.h"
 #include "weapons/bullets/BulletItem.h"
 
 using namespace engine;
@@ -9,6 +10,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 
 void PhysicsBullet::Describe(TypeBuilder<PhysicsBullet>& type) {
     type.Base<PoolObject>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Physics Shell/Physics Bullet"))
         .Requires<RigidBody>()
         .Field("bulletItem", &PhysicsBullet::bulletItem)
         .Field("bulletSpeed", &PhysicsBullet::bulletSpeed)

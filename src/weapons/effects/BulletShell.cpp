@@ -3,6 +3,7 @@
 #include "characters/pooling/PoolManager.h"
 #include "core/utilities/TNC.h"
 #include "engine/physics/Physics.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -22,7 +23,9 @@ Vec3 RandomizeDirection(Vec3 direction) {
 } // namespace
 
 void BulletShell::Describe(TypeBuilder<BulletShell>& type) {
-    type.Base<PoolObject>().Requires<RigidBody>();
+    type.Base<PoolObject>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Bullet Shell System/Bullet Shell"))
+        .Requires<RigidBody>();
 }
 
 void BulletShell::OnCreate() {
@@ -43,7 +46,8 @@ void BulletShell::Throw(Vec3 direction, float force) {
 
 void WeaponBulletShellEffect::Describe(TypeBuilder<WeaponBulletShellEffect>& type) {
     using Self = WeaponBulletShellEffect;
-    type.Field("shellThrowEvent", &Self::shellThrowEvent)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Bullet Shell System/Bullet Shell Effect"))
+        .Field("shellThrowEvent", &Self::shellThrowEvent)
         .Field("bulletShell", &Self::bulletShell)
         .Field("throwPoint", &Self::throwPoint)
         .Field("throwDirection", &Self::throwDirection)

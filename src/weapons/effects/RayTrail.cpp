@@ -2,6 +2,7 @@
 
 #include "characters/controllers/Transitions.h"
 #include "engine/effects/Ribbon.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -9,6 +10,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 
 void RayTrail::Describe(TypeBuilder<RayTrail>& type) {
     type.Base<PoolObject>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Other/Ray Trail"))
         .Requires<LineRenderer>()
         .Field("duration", &RayTrail::duration)
         .Field("curve", &RayTrail::curve);

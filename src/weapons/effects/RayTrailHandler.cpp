@@ -1,6 +1,7 @@
 #include "weapons/effects/RayTrailHandler.h"
 
 #include "characters/pooling/PoolManager.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::WeaponModules;
@@ -8,7 +9,8 @@ using namespace TarnwickFPSRuntime::WeaponModules;
 namespace TarnwickFPSRuntime::Addons::Mobile::WeaponModules {
 
 void RayTrailHandler::Describe(TypeBuilder<RayTrailHandler>& type) {
-    type.Field("trail", &RayTrailHandler::trail);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Addons/Mobile/Weapon Modules/Ray Trail/Ray Trail Handler"))
+        .Field("trail", &RayTrailHandler::trail);
 }
 
 void RayTrailHandler::OnCreate() {

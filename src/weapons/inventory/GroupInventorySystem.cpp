@@ -1,6 +1,7 @@
 #include "weapons/inventory/GroupInventorySystem.h"
 
 #include "core/input/InputReceiver.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::CoreModules;
@@ -9,6 +10,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 
 void GroupInventorySystem::Describe(TypeBuilder<GroupInventorySystem>& type) {
     type.Base<InventorySystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Inventory System/Group Inventory System"))
         .Field("groups", &GroupInventorySystem::groups)
         .Field("startInputKey", &GroupInventorySystem::startInputKey)
         .Event("OnSelectItemCallback", &GroupInventorySystem::OnSelectItemCallback)

@@ -1,6 +1,7 @@
 #include "weapons/inventory/WeaponInventorySystem.h"
 
 #include "core/input/InputReceiver.h"
+#include "engine/types/MenuAttributes.h"
 #include "game_events/PlayerBridge.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 
 void WeaponInventorySystem::Describe(TypeBuilder<WeaponInventorySystem>& type) {
     type.Base<GroupInventorySystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Inventory/Weapon Inventory System"))
         .Field("options", &WeaponInventorySystem::options)
         .Field("initOnAwake", &WeaponInventorySystem::initOnAwake)
         .Field("scrollItems", &WeaponInventorySystem::scrollItems)

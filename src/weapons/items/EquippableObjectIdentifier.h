@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/types/MenuAttributes.h"
 #include "weapons/items/EquippableItem.h"
 
 namespace TarnwickFPSRuntime::WeaponModules {
@@ -8,7 +9,9 @@ namespace TarnwickFPSRuntime::WeaponModules {
 class EquippableObjectIdentifier final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<EquippableObjectIdentifier>& type) {
-        type.Field("item", &EquippableObjectIdentifier::item);
+        type.With(engine::ComponentMenuAttribute(
+                      "Tarnwick FPS Engine/System Modules/Inventory System/Equippable Object Identifier"))
+            .Field("item", &EquippableObjectIdentifier::item);
     }
 
     engine::Ref<EquippableItem> GetItem() const { return item; }

@@ -2,6 +2,7 @@
 
 #include "characters/pooling/PoolObject.h"
 #include "engine/rendering/Texture.h"
+#include "engine/types/MenuAttributes.h"
 
 #include <charconv>
 
@@ -97,6 +98,7 @@ Datum Unpack(const CustomValue& stored) {
 
 void InventoryItem::Describe(TypeBuilder<InventoryItem>& type) {
     type.Base<BaseItem>()
+        .With(AssetMenuAttribute("Tarnwick FPS Engine/Inventory/Item", "New Inventory Item"))
         .Field("itemType", &InventoryItem::itemType)
         .Field("dropObject", &InventoryItem::dropObject)
         .Field("dropRotation", &InventoryItem::dropRotation)

@@ -3,6 +3,7 @@
 #include "characters/health/IDamageable.h"
 #include "characters/surfaces/Decal.h"
 #include "core/input/InputReceiver.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::CoreModules;
@@ -12,6 +13,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 
 void MeleeAttackSystem::Describe(TypeBuilder<MeleeAttackSystem>& type) {
     type.Base<QuickUseWeapon>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Melee/Melee Attack System"))
         .Field("meleeWeapon", &MeleeAttackSystem::meleeWeapon)
         .Method("StartDetection", &MeleeAttackSystem::StartDetection)
         .Method("StopDetection", &MeleeAttackSystem::StopDetection)

@@ -1,6 +1,7 @@
 #include "weapons/melee/MeleeWeapon.h"
 
 #include "characters/surfaces/DecalMapping.h"
+#include "engine/types/MenuAttributes.h"
 #include "weapons/WeaponUtilities.h"
 
 using namespace engine;
@@ -8,7 +9,8 @@ using namespace engine;
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void MeleeWeapon::Describe(TypeBuilder<MeleeWeapon>& type) {
-    type.Field("damage", &MeleeWeapon::damage)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Melee/Melee Weapon"))
+        .Field("damage", &MeleeWeapon::damage)
         .Field("impulse", &MeleeWeapon::impulse)
         .Field("decalMapping", &MeleeWeapon::decalMapping)
         .Event("OnTriggerCallback", &MeleeWeapon::OnTriggerCallback)

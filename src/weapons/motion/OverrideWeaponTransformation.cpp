@@ -1,5 +1,6 @@
 #include "weapons/motion/OverrideWeaponTransformation.h"
 
+#include "engine/types/MenuAttributes.h"
 #include "weapons/motion/Hinges.h"
 
 using namespace engine;
@@ -15,7 +16,8 @@ void OverrideWeaponTransformation::Preset::Describe(TypeBuilder<Preset>& type) {
 
 void OverrideWeaponTransformation::Describe(TypeBuilder<OverrideWeaponTransformation>& type) {
     using Self = OverrideWeaponTransformation;
-    type.Field("hinge", &Self::hinge)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Other/Override Weapon Transformation"))
+        .Field("hinge", &Self::hinge)
         .Field("presets", &Self::presets)
         .Field("positionSmooth", &Self::positionSmooth)
         .Field("rotationSmooth", &Self::rotationSmooth);

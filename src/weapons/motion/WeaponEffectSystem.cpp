@@ -1,11 +1,14 @@
 #include "weapons/motion/WeaponEffectSystem.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::WeaponModules::EffectSystem {
 
 void WeaponEffectSystem::Describe(TypeBuilder<WeaponEffectSystem>& type) {
-    type.Field("effects", &WeaponEffectSystem::effects);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Other/Weapon Effect System"))
+        .Field("effects", &WeaponEffectSystem::effects);
 }
 
 void WeaponEffectSystem::OnCreate() {

@@ -1,5 +1,6 @@
 #include "weapons/motion/WeaponEffectsSystem.h"
 
+#include "engine/types/MenuAttributes.h"
 #include "weapons/motion/Hinges.h"
 #include "weapons/motion/LookInput.h"
 
@@ -30,7 +31,8 @@ void WeaponSwayEffect::OnUpdate() {
 }
 
 void WeaponEffectsSystem::Describe(TypeBuilder<WeaponEffectsSystem>& type) {
-    type.Field("effects", &WeaponEffectsSystem::effects);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Other/Weapon Effects System (Deprecated)"))
+        .Field("effects", &WeaponEffectsSystem::effects);
 }
 
 void WeaponEffectsSystem::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "characters/cameras/PlayerCamera.h"
 #include "characters/controllers/PlayerController.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using TarnwickFPSRuntime::SystemModules::ControllerSystems::PlayerController;
@@ -16,7 +17,8 @@ void RecoilConfig::RecoilOverride::Describe(TypeBuilder<RecoilOverride>& type) {
 }
 
 void RecoilConfig::Describe(TypeBuilder<RecoilConfig>& type) {
-    type.Field("defaultCameraRecoil", &RecoilConfig::defaultCameraRecoil)
+    type.With(AssetMenuAttribute("Tarnwick FPS Engine/Weapon/Recoil Config"))
+        .Field("defaultCameraRecoil", &RecoilConfig::defaultCameraRecoil)
         .Field("defaultBulletRecoil", &RecoilConfig::defaultBulletRecoil)
         .Field("recoilOverrides", &RecoilConfig::recoilOverrides);
 }

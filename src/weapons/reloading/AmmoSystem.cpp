@@ -1,5 +1,6 @@
 #include "weapons/reloading/AmmoSystem.h"
 
+#include "engine/types/MenuAttributes.h"
 #include "weapons/WeaponUtilities.h"
 
 using namespace engine;
@@ -7,7 +8,8 @@ using namespace engine;
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void AmmoSystem::Describe(TypeBuilder<AmmoSystem>& type) {
-    type.Field("ammoCount", &AmmoSystem::ammoCount)
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Ammo/Ammo System"))
+        .Field("ammoCount", &AmmoSystem::ammoCount)
         .Field("maxAmmoCount", &AmmoSystem::maxAmmoCount)
         .Field("unlimitedAmmo", &AmmoSystem::unlimitedAmmo);
 }

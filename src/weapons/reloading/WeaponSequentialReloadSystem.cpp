@@ -1,6 +1,7 @@
 #include "weapons/reloading/WeaponSequentialReloadSystem.h"
 
 #include "core/input/InputReceiver.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime::CoreModules;
@@ -10,6 +11,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 void WeaponSequentialReloadSystem::Describe(TypeBuilder<WeaponSequentialReloadSystem>& type) {
     using Self = WeaponSequentialReloadSystem;
     type.Base<WeaponReloadSystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Reload/Sequential Reload System"))
         .Field("startTime", &Self::startTime)
         .Field("loopTime", &Self::loopTime)
         .Field("endTime", &Self::endTime)

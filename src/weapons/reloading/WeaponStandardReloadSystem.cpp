@@ -1,5 +1,6 @@
 #include "weapons/reloading/WeaponStandardReloadSystem.h"
 
+#include "engine/types/MenuAttributes.h"
 #include "game_events/GameState.h"
 #include "game_events/PlayerEvents.h"
 
@@ -10,6 +11,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 
 void WeaponStandardReloadSystem::Describe(TypeBuilder<WeaponStandardReloadSystem>& type) {
     type.Base<WeaponReloadSystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Reload/Standard Reload System"))
         .Field("reloadType", &WeaponStandardReloadSystem::reloadType)
         .Field("reloadClipTime", &WeaponStandardReloadSystem::reloadClipTime)
         .Field("reloadTime", &WeaponStandardReloadSystem::reloadTime);

@@ -1,5 +1,7 @@
 #include "weapons/rig/RemoteBodyWeapon.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
@@ -8,6 +10,7 @@ using namespace WeaponModules;
 
 void RemoteBodyWeapon::Describe(TypeBuilder<RemoteBodyWeapon>& type) {
     type.Base<WeaponIK>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Remote Body/Remote Body Weapon"))
         .Field("inventorySystem", &RemoteBodyWeapon::inventorySystem)
         .Field("weaponDictionary", &RemoteBodyWeapon::weaponDictionary);
 }

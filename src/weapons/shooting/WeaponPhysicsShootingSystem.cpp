@@ -2,6 +2,7 @@
 
 #include "characters/pooling/PoolManager.h"
 #include "core/utilities/PhysicsCollisionMatrix.h"
+#include "engine/types/MenuAttributes.h"
 #include "weapons/bullets/BulletItem.h"
 #include "weapons/bullets/PhysicsBullet.h"
 
@@ -19,6 +20,7 @@ constexpr std::string_view ProjectileLayer = "Physics Shell";
 void WeaponPhysicsShootingSystem::Describe(TypeBuilder<WeaponPhysicsShootingSystem>& type) {
     using Self = WeaponPhysicsShootingSystem;
     type.Base<WeaponShootingSystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Shooting/Physics Shooting System"))
         .Field("bullet", &Self::bullet)
         .Field("bulletSpeedMultiplier", &Self::bulletSpeedMultiplier)
         .Field("onFireBulletEvent", &Self::onFireBulletEvent)
@@ -75,6 +77,11 @@ void WeaponPhysicsShootingSystem::BulletPooled(PhysicsBullet& spent) {
     spent.OnKillCallback.RemoveAll(this);
     spent.OnHitCallback.RemoveAll(this);
     spent.OnBeforePushCallback.RemoveAll(this);
+}
+
+void WeaponPhysicsShotgunShootingSystem::Describe(TypeBuilder<WeaponPhysicsShotgunShootingSystem>& type) {
+    type.Base<WeaponPhysicsShootingSystem>().With(
+        ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Shooting/Physics Shotgun Shooting System"));
 }
 
 void WeaponPhysicsShotgunShootingSystem::OnCreate() {

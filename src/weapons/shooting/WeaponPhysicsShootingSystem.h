@@ -54,6 +54,9 @@ private:
 
 /// Launches one bullet for each pellet of that bullet's `ShotgunBulletItem`. With any other it warns and launches one.
 class WeaponPhysicsShotgunShootingSystem final : public WeaponPhysicsShootingSystem {
+public:
+    static void Describe(engine::TypeBuilder<WeaponPhysicsShotgunShootingSystem>& type);
+
 private:
     void OnCreate() override;
     void MakeShoot(engine::Vec3 origin, engine::Vec3 aim) override;

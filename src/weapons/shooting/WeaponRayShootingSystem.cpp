@@ -2,6 +2,7 @@
 
 #include "characters/surfaces/Decal.h"
 #include "engine/physics/Physics.h"
+#include "engine/types/MenuAttributes.h"
 #include "weapons/bullets/BulletItem.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ namespace TarnwickFPSRuntime::WeaponModules {
 void WeaponRayShootingSystem::Describe(TypeBuilder<WeaponRayShootingSystem>& type) {
     using Self = WeaponRayShootingSystem;
     type.Base<WeaponShootingSystem>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Shooting/Raycast Shooting System"))
         .Field("bulletItem", &Self::bulletItem)
         .Field("fireRange", &Self::fireRange)
         .Field("cullingLayer", &Self::cullingLayer)
@@ -49,6 +51,11 @@ void WeaponRayShootingSystem::AddImpulseForce(Transform& other, Vec3 aim) const 
     if (const Ref<RigidBody> body = other.GetComponent<RigidBody>()) {
         body->AddForce(aim * bulletItem->GetImpactImpulse(), ForceMode::Impulse);
     }
+}
+
+void WeaponRayShotgunShootingSystem::Describe(TypeBuilder<WeaponRayShotgunShootingSystem>& type) {
+    type.Base<WeaponRayShootingSystem>().With(
+        ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Shooting/Raycast Shotgun Shooting System"));
 }
 
 void WeaponRayShotgunShootingSystem::OnCreate() {

@@ -52,6 +52,9 @@ private:
 
 /// Fires one ray for each pellet of its `ShotgunBulletItem`. With any other bullet it warns and fires one.
 class WeaponRayShotgunShootingSystem final : public WeaponRayShootingSystem {
+public:
+    static void Describe(engine::TypeBuilder<WeaponRayShotgunShootingSystem>& type);
+
 private:
     void OnCreate() override;
     void MakeShoot(engine::Vec3 origin, engine::Vec3 aim) override;

@@ -1,6 +1,7 @@
 #include "weapons/sights/HolographicSight.h"
 
 #include "characters/controllers/PlayerController.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 using TarnwickFPSRuntime::CoreModules::IFade;
@@ -9,7 +10,8 @@ using TarnwickFPSRuntime::SystemModules::ControllerSystems::PlayerController;
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void HolographicSight::Describe(TypeBuilder<HolographicSight>& type) {
-    type.Field("transition", &HolographicSight::transition);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Sight/Holographic Sight"))
+        .Field("transition", &HolographicSight::transition);
 }
 
 void HolographicSight::OnCreate() {

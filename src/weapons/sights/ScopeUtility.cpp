@@ -2,12 +2,14 @@
 
 #include "characters/controllers/PlayerController.h"
 #include "characters/controllers/Transitions.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void ScopeUtility::Describe(TypeBuilder<ScopeUtility>& type) {
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Scope/Scope Utility"));
     DescribeAs(type);
     type.Method("ScopeEaseIn", &ScopeUtility::ScopeEaseIn).Method("ScopeEaseOut", &ScopeUtility::ScopeEaseOut);
 }

@@ -1,6 +1,7 @@
 #include "weapons/sights/SniperSight.h"
 
 #include "characters/cameras/PlayerCamera.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -21,7 +22,9 @@ void SniperSight::RenderComponent::FadeTowards(float alpha, float progress) cons
 }
 
 void SniperSight::Describe(TypeBuilder<SniperSight>& type) {
-    type.Field("sightComponents", &SniperSight::sightComponents).Field("plugComponents", &SniperSight::plugComponents);
+    type.With(ComponentMenuAttribute("Tarnwick FPS Engine/Weapon Modules/Sight/Sniper Sight"))
+        .Field("sightComponents", &SniperSight::sightComponents)
+        .Field("plugComponents", &SniperSight::plugComponents);
 }
 
 void SniperSight::OnCreate() {

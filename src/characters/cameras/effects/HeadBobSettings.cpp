@@ -1,5 +1,7 @@
 #include "characters/cameras/effects/HeadBobSettings.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules::CameraSystems::Effects {
@@ -11,7 +13,8 @@ void HeadBobSettings::Multiplier::Describe(TypeBuilder<Multiplier>& type) {
 }
 
 void HeadBobSettings::Describe(TypeBuilder<HeadBobSettings>& type) {
-    type.Field("speed", &HeadBobSettings::speed)
+    type.With(AssetMenuAttribute("Tarnwick FPS Engine/Camera/Effect/Head Bob Settings"))
+        .Field("speed", &HeadBobSettings::speed)
         .Field("multipliers", &HeadBobSettings::multipliers)
         .Field("positionBobEnabled", &HeadBobSettings::positionBobEnabled)
         .Field("xPositionAmplitude", &HeadBobSettings::xPositionAmplitude)

@@ -1,6 +1,7 @@
 #include "characters/rig/remote/RemoteBody.h"
 
 #include "characters/controllers/Transitions.h"
+#include "engine/types/MenuAttributes.h"
 
 using namespace engine;
 
@@ -8,6 +9,7 @@ namespace TarnwickFPSRuntime::SystemModules {
 
 void RemoteBody::Describe(TypeBuilder<RemoteBody>& type) {
     type.Base<BodyLocomotion>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Remote Body/Remote Body"))
         .Field("lookTarget", &RemoteBody::lookTarget)
         .Field("angleTolerance", &RemoteBody::angleTolerance)
         .Field("turnAxisParameter", &RemoteBody::turnAxisParameter)

@@ -1,11 +1,15 @@
 #include "characters/rig/remote/RemoteBodyRagdoll.h"
 
+#include "engine/types/MenuAttributes.h"
+
 using namespace engine;
 
 namespace TarnwickFPSRuntime::SystemModules {
 
 void RemoteBodyRagdoll::Describe(TypeBuilder<RemoteBodyRagdoll>& type) {
-    type.Base<DynamicRagdoll>().Field("ragdollBody", &RemoteBodyRagdoll::ragdollBody);
+    type.Base<DynamicRagdoll>()
+        .With(ComponentMenuAttribute("Tarnwick FPS Engine/System Modules/Remote Body/Remote Body Ragdoll"))
+        .Field("ragdollBody", &RemoteBodyRagdoll::ragdollBody);
 }
 
 void RemoteBodyRagdoll::OnCreate() {
