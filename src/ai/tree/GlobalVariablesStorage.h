@@ -2,6 +2,8 @@
 
 #include "ai/tree/TreeVariable.h"
 
+#include <utility>
+
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 /// The asset that holds the variables which all trees share. Keys are bare, without a scope.
@@ -36,6 +38,23 @@ public:
         return (variable = GetVariable<T>(name)) != nullptr;
     }
     void RemoveVariable(std::string_view name) { variables.Remove(name); }
+
+    /// `storage[key]` reads the variable, and throws `std::out_of_range` for a missing key; `storage[key] = variable`
+    /// adds or replaces it.
+    class Entry {
+    public:
+        Entry(GlobalVariablesStorage& storage, std::string_view key) : storage(storage), key(key) {}
+        operator TreeVariable&() const { return std::as_const(storage)[key]; }
+        Entry& operator=(std::shared_ptr<TreeVariable> variable) {
+            storage.AddVariable(std::string(key), std::move(variable));
+            return *this;
+        }
+
+    private:
+        GlobalVariablesStorage& storage;
+        std::string_view key;
+    };
+    Entry operator[](std::string_view key) { return {*this, key}; }
     /// Throws `std::out_of_range` for a missing key.
     TreeVariable& operator[](std::string_view key) const { return *variables[key]; }
     VariablesContainer& Variables() { return variables; }

@@ -1,5 +1,6 @@
 #include "ai/tree/BehaviourNode.h"
 #include "ai/tree/BehaviourTreeRunner.h"
+#include "ai/tree/GlobalVariablesStorage.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -168,6 +169,11 @@ TEST_F(TreeTest, RunnersShareGlobalVariablesButNotLocalOnes) {
         EXPECT_EQ(second->GetVariable(name), nullptr) << name;
     }
     EXPECT_THROW(second->GetVariable("Local/x")->SetValueObject(1), std::bad_any_cast);
+
+    const auto globals = Assets::Load<GlobalVariablesStorage>("Globals");
+    (*globals)["y"] = std::make_shared<FloatVariable>();
+    EXPECT_NE(second->GetVariable<FloatVariable>("Global/y"), nullptr);
+    EXPECT_THROW([[maybe_unused]] TreeVariable& missing = (*globals)["z"], std::out_of_range);
 }
 
 TEST_F(TreeTest, TasksReadAndWriteVariables) {
