@@ -1,11 +1,15 @@
 #include "weapons/grenades/Blast.h"
 
+#include "core/attributes/ValidatorAttributes.h"
+
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void Blast::Describe(TypeBuilder<Blast>& type) {
     type.Field("coverageRadius", &Blast::coverageRadius)
+        .With(MinValueAttribute(0.0f))
         .Field("cullingLayer", &Blast::cullingLayer)
         .Field("distanceSettings", &Blast::distanceSettings);
 }

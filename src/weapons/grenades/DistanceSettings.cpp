@@ -2,19 +2,26 @@
 
 #include "characters/cameras/PlayerCamera.h"
 #include "characters/controllers/PlayerController.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "engine/animation/shakes/CameraShaker.h"
 #include "weapons/WeaponUtilities.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 using TarnwickFPSRuntime::SystemModules::ControllerSystems::PlayerController;
 
 namespace TarnwickFPSRuntime::WeaponModules {
 
 void DistanceSettings::Describe(TypeBuilder<DistanceSettings>& type) {
     type.Field("distance", &DistanceSettings::distance)
+        .With(MinMaxSliderAttribute(0.0f, 100.0f))
         .Field("damage", &DistanceSettings::damage)
+        .With(MinValueAttribute(0.0f))
         .Field("impulse", &DistanceSettings::impulse)
+        .With(MinValueAttribute(0.0f))
         .Field("upwardsModifier", &DistanceSettings::upwardsModifier)
+        .With(MinValueAttribute(0.0f))
         .Field("shakeSettings", &DistanceSettings::shakeSettings);
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/grenades/GrenadeThrowSystem.h"
 
 #include "characters/pooling/PoolManager.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "core/input/InputReceiver.h"
 #include "weapons/grenades/PhysicsGrenade.h"
 #include "weapons/reloading/AmmoSystem.h"
@@ -16,9 +17,13 @@ void GrenadeThrowSystem::Describe(TypeBuilder<GrenadeThrowSystem>& type) {
         .Requires<AmmoSystem>()
         .Field("inputCallback", &GrenadeThrowSystem::inputCallback)
         .Field("throwPoint", &GrenadeThrowSystem::throwPoint)
+        .With(NotNullAttribute())
         .Field("throwDirection", &GrenadeThrowSystem::throwDirection)
+        .With(NotNullAttribute())
         .Field("force", &GrenadeThrowSystem::force)
+        .With(MinValueAttribute(0.0f))
         .Field("grenade", &GrenadeThrowSystem::grenade)
+        .With(NotNullAttribute())
         .Method("Throw", &GrenadeThrowSystem::Throw)
         .Event("OnThrowStarted", &GrenadeThrowSystem::OnThrowStarted)
         .Event("OnAnimationTimeStartedCallback", &GrenadeThrowSystem::OnAnimationTimeStartedCallback)

@@ -1,10 +1,12 @@
 #include "weapons/grenades/PhysicsGrenade.h"
 
 #include "characters/health/IDamageable.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "engine/audio/Sound.h"
 #include "engine/effects/ParticleSystem.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 using namespace TarnwickFPSRuntime::SystemModules;
 
 namespace TarnwickFPSRuntime::WeaponModules {
@@ -15,6 +17,7 @@ void PhysicsGrenade::Describe(TypeBuilder<PhysicsGrenade>& type) {
         .Field("explosionSound", &PhysicsGrenade::explosionSound)
         .Field("grenadeMeshes", &PhysicsGrenade::grenadeMeshes)
         .Field("timer", &PhysicsGrenade::timer)
+        .With(MinValueAttribute(0.0f))
         .FieldsOf(&PhysicsGrenade::blast)
         .Field("obstacleLayer", &PhysicsGrenade::obstacleLayer)
         .Method("PullPin", &PhysicsGrenade::PullPin);

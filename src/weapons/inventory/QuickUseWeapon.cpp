@@ -1,5 +1,7 @@
 #include "weapons/inventory/QuickUseWeapon.h"
 
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "core/input/InputReceiver.h"
 #include "weapons/items/EquippableObjectIdentifier.h"
 
@@ -11,8 +13,11 @@ namespace TarnwickFPSRuntime::WeaponModules {
 void QuickUseWeapon::Describe(TypeBuilder<QuickUseWeapon>& type) {
     type.Requires<EquippableObjectIdentifier>()
         .Field("animationTime", &QuickUseWeapon::animationTime)
+        .With(MinValueAttribute(0.0f))
         .Field("inactiveAccess", &QuickUseWeapon::inactiveAccess)
-        .Field("inputActionName", &QuickUseWeapon::inputActionName);
+        .Field("inputActionName", &QuickUseWeapon::inputActionName)
+        .With(VisibleIfAttribute("inactiveAccess"))
+        .With(NotEmptyAttribute());
 }
 
 // It follows the inventory's events rather than its own hooks, because it may be among the behaviours that are
