@@ -4,10 +4,13 @@
 #include "ai/combat/Aiming.h"
 #include "ai/combat/Damage.h"
 #include "ai/controller/AIController.h"
+#include "core/attributes/LayoutAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "core/utilities/Math.h"
 #include "engine/animation/Animator.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules::Behaviour {
 
@@ -25,8 +28,11 @@ void AIMeleeCombatBehaviour::Describe(TypeBuilder<AIMeleeCombatBehaviour>& type)
         .Requires<Animator>()
         .Field("targetSelection", &Self::targetSelection)
         .Field("fieldOfView", &Self::fieldOfView)
+        .With(NotNullAttribute())
         .Field("attackState", &Self::attackState)
         .Field("attackDistance", &Self::attackDistance)
+        .With(LabelAttribute("Distance Tolerance"))
+        .With(MinValueAttribute(0.0f))
         .Field("attackStateProperties", &Self::attackStateProperties);
 }
 

@@ -4,6 +4,10 @@
 #include "ai/combat/Aiming.h"
 #include "ai/controller/AIController.h"
 #include "ai/places/FindMap.h"
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/PainterAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "core/utilities/Math.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
@@ -12,6 +16,7 @@
 #include "weapons/shooting/WeaponShootingSystem.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules::Behaviour {
 
@@ -34,11 +39,18 @@ void AIShootingBehaviour::Describe(TypeBuilder<AIShootingBehaviour>& type) {
         .Requires<Vision::FieldOfView>()
         .Field("targetSelection", &Self::targetSelection)
         .Field("fieldOfView", &Self::fieldOfView)
+        .With(NotNullAttribute())
         .Field("rpm", &Self::rpm)
+        .With(MinValueAttribute(0.0f))
         .Field("queue", &Self::queue)
+        .With(MinValueAttribute(0.0f))
         .Field("randomizeQueueDelay", &Self::randomizeQueueDelay)
         .Field("queueDelay", &Self::queueDelay)
+        .With(VisibleIfAttribute("randomizeQueueDelay", false))
+        .With(MinValueAttribute(0.0f))
         .Field("queueDelayRange", &Self::queueDelayRange)
+        .With(VisibleIfAttribute("randomizeQueueDelay"))
+        .With(MinMaxSliderAttribute(0.0f, 10.0f))
         .Field("fireSound", &Self::fireSound)
         .Field("fireEffect", &Self::fireEffect)
         .Field("bulletCount", &Self::bulletCount)
@@ -47,14 +59,23 @@ void AIShootingBehaviour::Describe(TypeBuilder<AIShootingBehaviour>& type) {
         .Field("fireState", &Self::fireState)
         .Field("reloadState", &Self::reloadState)
         .Field("audioSource", &Self::audioSource)
+        .With(NotNullAttribute())
         .Field("delayTime", &Self::delayTime)
+        .With(MinValueAttribute(0.0f))
         .Field("searchSteps", &Self::searchSteps)
+        .With(MinValueAttribute(0.0f))
         .Field("searchStepRadius", &Self::searchStepRadius)
+        .With(MinValueAttribute(0.1f))
         .Field("targetBehaviour", &Self::targetBehaviour)
+        .With(MessageAttribute(
+            "Execute transition to target behaviour, when AI lost target and all search steps is over."))
         .Field("coverBehaviour", &Self::coverBehaviour)
         .Field("coverMapInitialization", &Self::coverMapInitialization)
         .Field("coverMapName", &Self::coverMapName)
-        .Field("coverMap", &Self::coverMap);
+        .With(VisibleIfAttribute("coverMapInitialization", "ByName"))
+        .Field("coverMap", &Self::coverMap)
+        .With(VisibleIfAttribute("coverMapInitialization", "Manual"))
+        .With(NotNullAttribute());
 }
 
 void AIShootingBehaviour::OnInitialize() {

@@ -3,9 +3,13 @@
 #include "ai/controller/AIController.h"
 #include "ai/places/FindMap.h"
 #include "ai/places/WayPointMap.h"
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/PainterAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "core/utilities/Math.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 using TarnwickFPSRuntime::CoreModules::Math::Distance2D;
 
 namespace TarnwickFPSRuntime::AIModules::Behaviour {
@@ -15,7 +19,9 @@ void AIFollowBehaviour::Describe(TypeBuilder<AIFollowBehaviour>& type) {
         .With(AIBehaviourMenuAttribute("Follow", "Locomotion/Follow"))
         .Field("targetSelection", &AIFollowBehaviour::targetSelection)
         .Field("fieldOfView", &AIFollowBehaviour::fieldOfView)
-        .Field("targetBehaviour", &AIFollowBehaviour::targetBehaviour);
+        .With(NotNullAttribute())
+        .Field("targetBehaviour", &AIFollowBehaviour::targetBehaviour)
+        .With(MessageAttribute("Execute transition to target behaviour, when lost target."));
 }
 
 void AIFollowBehaviour::Update() {
@@ -32,9 +38,13 @@ void AIPatrolBehaviour::Describe(TypeBuilder<AIPatrolBehaviour>& type) {
         .Field("patrolType", &AIPatrolBehaviour::patrolType)
         .Field("loadMap", &AIPatrolBehaviour::loadMap)
         .Field("mapName", &AIPatrolBehaviour::mapName)
+        .With(VisibleIfAttribute("loadMap", "Automatically"))
         .Field("map", &AIPatrolBehaviour::map)
+        .With(VisibleIfAttribute("loadMap", "Manual"))
         .Field("tolerance", &AIPatrolBehaviour::tolerance)
-        .Field("targetBehaviour", &AIPatrolBehaviour::targetBehaviour);
+        .With(MinValueAttribute(0.0f))
+        .Field("targetBehaviour", &AIPatrolBehaviour::targetBehaviour)
+        .With(MessageAttribute("Execute transition to target behaviour, when Finite patrol type is finished."));
 }
 
 void AIPatrolBehaviour::OnInitialize() {
@@ -75,8 +85,11 @@ void AIRunAwayVisionBehaviour::Describe(TypeBuilder<AIRunAwayVisionBehaviour>& t
     type.Base<AIBehaviour>()
         .With(AIBehaviourMenuAttribute("Run Away", "Locomotion/Run Away"))
         .Field("fieldOfView", &AIRunAwayVisionBehaviour::fieldOfView)
+        .With(NotNullAttribute())
         .Field("minDistance", &AIRunAwayVisionBehaviour::minDistance)
-        .Field("targetBehaviour", &AIRunAwayVisionBehaviour::targetBehaviour);
+        .With(MinValueAttribute(0.01f))
+        .Field("targetBehaviour", &AIRunAwayVisionBehaviour::targetBehaviour)
+        .With(MessageAttribute("Execute target behaviour transition when target become invisible."));
 }
 
 void AIRunAwayVisionBehaviour::OnEnable() {

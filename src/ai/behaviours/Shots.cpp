@@ -5,12 +5,14 @@
 #include "ai/controller/AIController.h"
 #include "characters/pooling/PoolManager.h"
 #include "characters/surfaces/Decal.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "engine/physics/Physics.h"
 #include "weapons/bullets/BulletItem.h"
 #include "weapons/bullets/PhysicsBullet.h"
 #include "weapons/effects/RayTrail.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 using namespace TarnwickFPSRuntime::SystemModules;
 using namespace TarnwickFPSRuntime::WeaponModules;
 
@@ -20,8 +22,11 @@ void AIPhysicsShootingBehaviour::Describe(TypeBuilder<AIPhysicsShootingBehaviour
     type.Base<AIShootingBehaviour>()
         .With(AIBehaviourMenuAttribute("Physics Shooting", "Shooting/Physics Shooting"))
         .Field("firePoint", &AIPhysicsShootingBehaviour::firePoint)
+        .With(NotNullAttribute())
         .Field("bullet", &AIPhysicsShootingBehaviour::bullet)
-        .Field("impulseAmplifier", &AIPhysicsShootingBehaviour::impulseAmplifier);
+        .With(NotNullAttribute())
+        .Field("impulseAmplifier", &AIPhysicsShootingBehaviour::impulseAmplifier)
+        .With(MinValueAttribute(0.0f));
 }
 
 void AIPhysicsShootingBehaviour::MakeShoot() {
@@ -42,10 +47,14 @@ void AIRayShooingBehaviour::Describe(TypeBuilder<AIRayShooingBehaviour>& type) {
     type.Base<AIShootingBehaviour>()
         .With(AIBehaviourMenuAttribute("RayCast Shooting", "Shooting/RayCast Shooting"))
         .Field("firePoint", &Self::firePoint)
+        .With(NotNullAttribute())
         .Field("bullet", &Self::bullet)
+        .With(NotNullAttribute())
         .Field("impulseAmplifier", &Self::impulseAmplifier)
+        .With(MinValueAttribute(0.0f))
         .Field("cullingLayer", &Self::cullingLayer)
         .Field("spreadMultiplier", &Self::spreadMultiplier)
+        .With(MinValueAttribute(0.0f))
         .Field("lineRendererEffect", &Self::lineRendererEffect);
 }
 

@@ -3,9 +3,13 @@
 #include "ai/HaltedRoutines.h"
 #include "ai/controller/AIController.h"
 #include "ai/vision/FieldOfView.h"
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "engine/navigation/NavigationAgent.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules::Conditions {
 
@@ -34,7 +38,8 @@ bool OnDestinationReachCondition::IsExecuted() {
 void DistanceCondition::Describe(TypeBuilder<DistanceCondition>& type) {
     type.Base<Condition>()
         .Field("comparison", &DistanceCondition::comparison)
-        .Field("distance", &DistanceCondition::distance);
+        .Field("distance", &DistanceCondition::distance)
+        .With(MinValueAttribute(0.01f));
 }
 
 bool DistanceCondition::IsExecuted() {
@@ -51,7 +56,10 @@ void DistanceTransformCondition::Describe(TypeBuilder<DistanceTransformCondition
                                      "Compare distance between target and AI."))
         .Field("target", &DistanceTransformCondition::target)
         .Field("targetTag", &DistanceTransformCondition::targetTag)
-        .Field("targetReference", &DistanceTransformCondition::targetReference);
+        .With(TagPopupAttribute())
+        .With(VisibleIfAttribute("target", "Automatically"))
+        .Field("targetReference", &DistanceTransformCondition::targetReference)
+        .With(VisibleIfAttribute("target", "Manual"));
 }
 
 void DistanceTransformCondition::OnInitialize(AIController& controller) {

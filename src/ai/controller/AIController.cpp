@@ -1,6 +1,9 @@
 #include "ai/controller/AIController.h"
 
+#include "core/attributes/ViewAttributes.h"
+
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules {
 
@@ -8,6 +11,7 @@ using Behaviour::AIBehaviour;
 
 void AIController::Describe(TypeBuilder<AIController>& type) {
     type.Field("startBehaviour", &AIController::startBehaviour)
+        .With(ValueDropdownAttribute("GetBehaviourNames"))
         .Field("behaviours", &AIController::behaviours)
         .Method("SwitchBehaviour", &AIController::SwitchBehaviour)
         .Method("Sleep", &AIController::Sleep);

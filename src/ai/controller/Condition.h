@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/controller/Catalogue.h"
+#include "core/attributes/PainterAttributes.h"
 
 namespace TarnwickFPSRuntime::AIModules {
 class AIController;
@@ -24,7 +25,9 @@ public:
 /// One test of a transition, written in place with its "$type".
 class Condition : public engine::Object, public ICondition, public IConditionMute {
 public:
-    static void Describe(engine::TypeBuilder<Condition>& type) { type.Field("mute", &Condition::mute); }
+    static void Describe(engine::TypeBuilder<Condition>& type) {
+        type.Field("mute", &Condition::mute).With(CoreModules::OrderAttribute(1));
+    }
 
     bool IsMuted() const override { return mute; }
     void Mute(bool value) { mute = value; }

@@ -1,14 +1,19 @@
 #include "ai/controller/Transition.h"
 
 #include "ai/Lists.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules::Transitions {
 
 void Transition::Describe(TypeBuilder<Transition>& type) {
     type.Field("targetBehaviour", &Transition::targetBehaviour)
+        .With(NotEmptyAttribute())
         .Field("conditions", &Transition::conditions)
+        .With(DropdownReferenceAttribute())
         .Field("mute", &Transition::mute);
 }
 

@@ -1,9 +1,12 @@
 #include "ai/places/CoverMap.h"
 
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "core/utilities/Math.h"
 #include "engine/types/MenuAttributes.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules::CoverSystem {
 
@@ -15,7 +18,9 @@ constexpr float RoundingDegrees = 1e-4f; ///< Keeps a threat that stands exactly
 
 void CoverPoint::Describe(TypeBuilder<CoverPoint>& type) {
     type.Field("point", &CoverPoint::point)
+        .With(NotNullAttribute())
         .Field("angle", &CoverPoint::angle)
+        .With(SliderAttribute(0.0f, 360.0f))
         .Field("isOccupied", &CoverPoint::isOccupied);
 }
 

@@ -3,6 +3,7 @@
 #include "ai/HaltedRoutines.h"
 #include "ai/combat/Aiming.h"
 #include "ai/combat/Damage.h"
+#include "core/attributes/ViewAttributes.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/effects/ParticleSystem.h"
@@ -12,6 +13,7 @@
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace {
 
@@ -86,7 +88,8 @@ Routine ShootNode::Reload() {
 void RaycastShootNode::Describe(TypeBuilder<RaycastShootNode>& type) {
     type.Base<ShootNode>()
         .With(TreeNodeContentAttribute("Raycast Shoot", "Actions/Combat/Raycast Shoot"))
-        .Field("deviation", &RaycastShootNode::deviation);
+        .Field("deviation", &RaycastShootNode::deviation)
+        .With(SliderAttribute(0.0f, 1.0f));
 }
 
 void RaycastShootNode::MakeShoot() {

@@ -1,6 +1,8 @@
 #include "ai/tasks/MovementNodes.h"
 
 #include "ai/combat/Aiming.h"
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Physics.h"
@@ -8,6 +10,7 @@
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace {
 
@@ -32,9 +35,12 @@ void AgentSetDestinationNode::Describe(TypeBuilder<AgentSetDestinationNode>& typ
     DescribeTwins(type, "updateRotation", &Node::updateRotation, &Node::updateRotationVariable);
     DescribeTwins(type, "acceleration", &Node::acceleration, &Node::accelerationVariable);
     DescribeTwins(type, "tolerance", &Node::tolerance, &Node::toleranceVariable);
-    DescribeTwins(type, "position", &Node::position, &Node::positionVariable);
+    DescribeTwins(type, "position", &Node::position, &Node::positionVariable,
+                  VisibleIfAttribute("targetType", "Vector3"));
     type.Field("targetType", &Node::targetType);
-    type.Field("transformVariable", &Node::transformVariable).With(NamesVariableOf<Ref<Transform>>());
+    type.Field("transformVariable", &Node::transformVariable)
+        .With(VisibleIfAttribute("targetType", "Transform"))
+        .With(NamesVariableOf<Ref<Transform>>());
 }
 
 void AgentSetDestinationNode::OnInitialize() {
@@ -105,10 +111,14 @@ void MoveTowardsNode::Describe(TypeBuilder<MoveTowardsNode>& type) {
     DescribeTwins(type, "speed", &Node::speed, &Node::speedVariable);
     DescribeTwins(type, "tolerance", &Node::tolerance, &Node::toleranceVariable);
     DescribeTwins(type, "lookAtTarget", &Node::lookAtTarget, &Node::lookAtTargetVariable);
-    DescribeTwins(type, "rotationSpeed", &Node::rotationSpeed, &Node::rotationSpeedVariable);
-    DescribeTwins(type, "position", &Node::position, &Node::positionVariable);
+    DescribeTwins(type, "rotationSpeed", &Node::rotationSpeed, &Node::rotationSpeedVariable,
+                  VisibleIfAttribute("lookAtTarget"));
+    DescribeTwins(type, "position", &Node::position, &Node::positionVariable,
+                  VisibleIfAttribute("targetType", "Vector3"));
     type.Field("targetType", &Node::targetType);
-    type.Field("transformVariable", &Node::transformVariable).With(NamesVariableOf<Ref<Transform>>());
+    type.Field("transformVariable", &Node::transformVariable)
+        .With(VisibleIfAttribute("targetType", "Transform"))
+        .With(NamesVariableOf<Ref<Transform>>());
 }
 
 void MoveTowardsNode::OnEntry() {
@@ -145,9 +155,11 @@ void RotateTowardsNode::Describe(TypeBuilder<RotateTowardsNode>& type) {
     using Node = RotateTowardsNode;
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Rotate Towards", "Actions/Movement/Rotate Towards"));
     DescribeTwins(type, "rotationSpeed", &Node::rotationSpeed, &Node::rotationSpeedVariable);
-    DescribeTwins(type, "point", &Node::point, &Node::pointVariable);
+    DescribeTwins(type, "point", &Node::point, &Node::pointVariable, VisibleIfAttribute("targetType", "Vector3"));
     type.Field("targetType", &Node::targetType);
-    type.Field("transformVariable", &Node::transformVariable).With(NamesVariableOf<Ref<Transform>>());
+    type.Field("transformVariable", &Node::transformVariable)
+        .With(VisibleIfAttribute("targetType", "Transform"))
+        .With(NamesVariableOf<Ref<Transform>>());
 }
 
 std::optional<Quat> RotateTowardsNode::FindTargetRotation() {
@@ -192,10 +204,15 @@ State LookIKNode::OnUpdate() {
 
 void CrouchNode::Describe(TypeBuilder<CrouchNode>& type) {
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Crouch", "Actions/Movement/Crouch")).Requires<Animator>();
-    type.Field("procedural", &CrouchNode::procedural).Field("wallLayer", &CrouchNode::wallLayer);
-    DescribeTwins(type, "heightOffset", &CrouchNode::heightOffset, &CrouchNode::heightOffsetVariable);
-    DescribeTwins(type, "radius", &CrouchNode::radius, &CrouchNode::radiusVariable);
-    DescribeTwins(type, "crouch", &CrouchNode::crouch, &CrouchNode::crouchVariable);
+    type.Field("procedural", &CrouchNode::procedural)
+        .Field("wallLayer", &CrouchNode::wallLayer)
+        .With(VisibleIfAttribute("procedural"));
+    DescribeTwins(type, "heightOffset", &CrouchNode::heightOffset, &CrouchNode::heightOffsetVariable,
+                  VisibleIfAttribute("procedural"), MinValueAttribute(0.0f));
+    DescribeTwins(type, "radius", &CrouchNode::radius, &CrouchNode::radiusVariable, VisibleIfAttribute("procedural"),
+                  MinValueAttribute(0.0f));
+    DescribeTwins(type, "crouch", &CrouchNode::crouch, &CrouchNode::crouchVariable,
+                  VisibleIfAttribute("procedural", false));
 }
 
 void CrouchNode::OnInitialize() {

@@ -1,20 +1,23 @@
 #include "ai/tasks/PerceptionNodes.h"
 
 #include "characters/health/ObjectHealth.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "engine/physics/Physics.h"
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 using namespace SystemModules;
 
 void SeeObjectNode::Describe(TypeBuilder<SeeObjectNode>& type) {
     using Node = SeeObjectNode;
     type.Base<ActionNode>().With(TreeNodeContentAttribute("See Object", "Conditions/See Object"));
-    type.Field("objectTag", &Node::objectTag).Field("obstacleLayer", &Node::obstacleLayer);
-    DescribeTwins(type, "fov", &Node::fov, &Node::fovVariable);
-    DescribeTwins(type, "heightOffset", &Node::heightOffset, &Node::heightOffsetVariable);
-    DescribeTwins(type, "maxDistance", &Node::maxDistance, &Node::maxDistanceVariable);
+    type.Field("objectTag", &Node::objectTag).With(TagPopupAttribute()).Field("obstacleLayer", &Node::obstacleLayer);
+    DescribeTwins(type, "fov", &Node::fov, &Node::fovVariable, SliderAttribute(0.0f, 360.0f));
+    DescribeTwins(type, "heightOffset", &Node::heightOffset, &Node::heightOffsetVariable, MinValueAttribute(0.0f));
+    DescribeTwins(type, "maxDistance", &Node::maxDistance, &Node::maxDistanceVariable, MinValueAttribute(0.01f));
     type.Field("targetVariable", &Node::targetVariable).With(NamesVariableOf<Ref<Transform>>());
     type.Field("lastPositionVariable", &Node::lastPositionVariable).With(NamesVariableOf<Vec3>());
 }

@@ -1,10 +1,13 @@
 #include "ai/tasks/PositionNodes.h"
 
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "engine/physics/Physics.h"
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace {
 
@@ -22,7 +25,7 @@ void BypassPositionNode::Describe(TypeBuilder<BypassPositionNode>& type) {
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Bypass Position", "Actions/Position/Bypass Position"));
     type.Field("targetVariable", &Node::targetVariable).With(NamesVariableOf<Ref<Transform>>());
     type.Field("direction", &Node::direction).Field("wallLayer", &Node::wallLayer);
-    DescribeTwins(type, "radius", &Node::radius, &Node::radiusVariable);
+    DescribeTwins(type, "radius", &Node::radius, &Node::radiusVariable, MinValueAttribute(0.01f));
     type.Field("storageVariable", &Node::storageVariable).With(NamesVariableOf<Vec3>());
 }
 
@@ -100,7 +103,8 @@ void RandomPositionNode::Describe(TypeBuilder<RandomPositionNode>& type) {
     using Node = RandomPositionNode;
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Random Position", "Actions/Position/Random Position"));
     type.Field("positionType", &Node::positionType);
-    DescribeTwins(type, "relativePosition", &Node::relativePosition, &Node::relativePositionVariable);
+    DescribeTwins(type, "relativePosition", &Node::relativePosition, &Node::relativePositionVariable,
+                  VisibleIfAttribute("positionType", "Relative"));
     DescribeTwins(type, "radius", &Node::radius, &Node::radiusVariable);
     type.Field("storageVariable", &Node::storageVariable).With(NamesVariableOf<Vec3>());
 }

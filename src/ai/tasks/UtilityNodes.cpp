@@ -1,12 +1,17 @@
 #include "ai/tasks/UtilityNodes.h"
 
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
+
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 void WaitNode::Describe(TypeBuilder<WaitNode>& type) {
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Wait", "Actions/Wait"));
-    DescribeTwins(type, "duration", &WaitNode::duration, &WaitNode::durationVariable);
+    DescribeTwins(type, "duration", &WaitNode::duration, &WaitNode::durationVariable, MinValueAttribute(0.01f));
 }
 
 void WaitNode::OnEntry() {
@@ -33,7 +38,10 @@ void FindTransformNode::Describe(TypeBuilder<FindTransformNode>& type) {
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Find Transform", "Actions/Utilities/Find Transform"));
     type.Field("fetchMethod", &FindTransformNode::fetchMethod)
         .Field("tagName", &FindTransformNode::tagName)
-        .Field("objectName", &FindTransformNode::objectName);
+        .With(TagPopupAttribute())
+        .With(VisibleIfAttribute("fetchMethod", "Tag"))
+        .Field("objectName", &FindTransformNode::objectName)
+        .With(VisibleIfAttribute("fetchMethod", "Manually"));
     type.Field("storageVariable", &FindTransformNode::storageVariable).With(NamesVariableOf<Ref<Transform>>());
 }
 
@@ -47,7 +55,10 @@ void FindTransformsNode::Describe(TypeBuilder<FindTransformsNode>& type) {
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Find Transforms", "Actions/Utilities/Find Transforms"));
     type.Field("fetchMethod", &FindTransformsNode::fetchMethod)
         .Field("tagName", &FindTransformsNode::tagName)
-        .Field("names", &FindTransformsNode::names);
+        .With(TagPopupAttribute())
+        .With(VisibleIfAttribute("fetchMethod", "Tag"))
+        .Field("names", &FindTransformsNode::names)
+        .With(VisibleIfAttribute("fetchMethod", "Manually"));
     type.Field("storageVariable", &FindTransformsNode::storageVariable)
         .With(NamesVariableOf<SharedList<Ref<Transform>>>());
 }

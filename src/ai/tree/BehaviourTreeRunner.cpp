@@ -1,12 +1,16 @@
 #include "ai/tree/BehaviourTreeRunner.h"
 
+#include "core/attributes/LayoutAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
 #include "engine/types/MenuAttributes.h"
 
 namespace TarnwickFPSRuntime::AIModules {
 
 void BehaviourTreeRunner::Describe(engine::TypeBuilder<BehaviourTreeRunner>& type) {
     type.With(engine::ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/Behaviour Tree/Behaviour Tree Runner"))
-        .Field("sharedBehaviourTree", &BehaviourTreeRunner::sharedBehaviourTree);
+        .Field("sharedBehaviourTree", &BehaviourTreeRunner::sharedBehaviourTree)
+        .With(CoreModules::LabelAttribute("Behaviour Tree"))
+        .With(CoreModules::NotNullAttribute());
 }
 
 void BehaviourTreeRunner::OnCreate() {

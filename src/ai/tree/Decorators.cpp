@@ -1,8 +1,12 @@
 #include "ai/tree/Decorators.h"
 
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
+
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 void InverterNode::Describe(TypeBuilder<InverterNode>& type) {
     type.Base<DecoratorNode>().With(TreeNodeContentAttribute("Inverter", "Decorators /Inverter"));
@@ -26,7 +30,9 @@ void RepeatNode::Describe(TypeBuilder<RepeatNode>& type) {
     type.Base<DecoratorNode>()
         .With(TreeNodeContentAttribute("Repeat", "Decorators /Repeat"))
         .Field("fixedCount", &RepeatNode::fixedCount)
-        .Field("count", &RepeatNode::count);
+        .Field("count", &RepeatNode::count)
+        .With(MinValueAttribute(1.0f))
+        .With(VisibleIfAttribute("fixedCount"));
 }
 
 State RepeatNode::OnUpdate() {

@@ -1,13 +1,15 @@
 #include "ai/tree/TreeNode.h"
 
 #include "ai/tree/BehaviourTreeRunner.h"
+#include "core/attributes/PainterAttributes.h"
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 void TreeNode::Describe(TypeBuilder<TreeNode>& type) {
-    type.Field("mute", &TreeNode::mute);
+    type.Field("mute", &TreeNode::mute).With(OrderAttribute(2));
 }
 
 void TreeNode::Initialize(BehaviourTreeRunner& runner, BehaviourTreeAsset& holder) {
@@ -63,7 +65,7 @@ std::unique_ptr<TreeNode> TreeNode::Clone() {
 }
 
 void ActionNode::Describe(TypeBuilder<ActionNode>& type) {
-    type.Base<TreeNode>().Field("singleCall", &ActionNode::singleCall);
+    type.Base<TreeNode>().Field("singleCall", &ActionNode::singleCall).With(OrderAttribute(1));
 }
 
 State ActionNode::Update() {

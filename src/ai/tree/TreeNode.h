@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/tree/BehaviourTreeAsset.h"
+#include "core/attributes/ConditionAttributes.h"
 
 #include <span>
 
@@ -72,11 +73,20 @@ protected:
         return variable != nullptr;
     }
 
-    /// Describes a setting together with its twin.
-    template <class Node, class T>
+    /// Describes a setting together with its twin. The attributes belong to the setting; those that say when it is
+    /// shown or editable hold for the twin as well, so that the pair appears and goes together.
+    template <class Node, class T, class... A>
     static void DescribeTwins(engine::TypeBuilder<Node>& type, const std::string& name, T Node::* setting,
-                              std::string Node::* twin) {
-        type.Field(name.c_str(), setting).Field((name + "Variable").c_str(), twin).With(NamesVariableOf<T>());
+                              std::string Node::* twin, const A&... attributes) {
+        type.Field(name.c_str(), setting);
+        (type.With(attributes), ...);
+        type.Field((name + "Variable").c_str(), twin).With(NamesVariableOf<T>());
+        const auto shareCondition = [&type](const auto& attribute) {
+            if constexpr (std::derived_from<std::decay_t<decltype(attribute)>, CoreModules::ConditionAttribute>) {
+                type.With(attribute);
+            }
+        };
+        (shareCondition(attributes), ...);
     }
 
     BehaviourTreeRunner* owner = nullptr; ///< Owns the tree, and so outlives the node.

@@ -1,19 +1,26 @@
 #include "ai/vision/ViewCones.h"
 
+#include "core/attributes/ConditionAttributes.h"
+#include "core/attributes/ValidatorAttributes.h"
+#include "core/attributes/ViewAttributes.h"
 #include "engine/physics/Physics.h"
 #include "engine/types/MenuAttributes.h"
 
 using namespace engine;
+using namespace TarnwickFPSRuntime::CoreModules;
 
 namespace TarnwickFPSRuntime::AIModules::Vision {
 
 void ViewCone::Describe(TypeBuilder<ViewCone>& type) {
     type.Base<FieldOfView>()
         .Field("viewAngle", &ViewCone::viewAngle)
+        .With(SliderAttribute(0.0f, 360.0f))
         .Field("viewRadius", &ViewCone::viewRadius)
         .Field("obstacleLayer", &ViewCone::obstacleLayer)
         .Field("heightOffset", &ViewCone::heightOffset)
-        .Field("searchRate", &ViewCone::searchRate);
+        .With(MinValueAttribute(0.0f))
+        .Field("searchRate", &ViewCone::searchRate)
+        .With(MinValueAttribute(0.01f));
 }
 
 Vec3 ViewCone::GetOriginPosition() const {
@@ -48,7 +55,10 @@ void FixedFieldOfView::Describe(TypeBuilder<FixedFieldOfView>& type) {
         .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Fixed Field Of View"))
         .Field("targetInitialization", &FixedFieldOfView::targetInitialization)
         .Field("targets", &FixedFieldOfView::targets)
-        .Field("targetTag", &FixedFieldOfView::targetTag);
+        .With(VisibleIfAttribute("targetInitialization", "Manual"))
+        .Field("targetTag", &FixedFieldOfView::targetTag)
+        .With(TagPopupAttribute())
+        .With(VisibleIfAttribute("targetInitialization", "ByTag"));
 }
 
 void FixedFieldOfView::OnCreate() {
