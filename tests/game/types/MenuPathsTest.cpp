@@ -7,6 +7,12 @@ using namespace engine;
 
 namespace {
 
+/// A class, by name, and the text expected of it.
+struct Expected {
+    std::string_view type;
+    std::string_view text;
+};
+
 class MenuPathsTest : public testing::Test {
 protected:
     MenuPathsTest() { RegisterTypesUnderTest(); }
@@ -19,10 +25,7 @@ protected:
 };
 
 TEST_F(MenuPathsTest, ClassesCarryTheirOwnComponentMenuPath) {
-    const struct {
-        std::string_view type;
-        std::string_view path;
-    } cases[] = {
+    const Expected cases[] = {
         {"TargetSceneLoader", "Tarnwick FPS Engine/Core Modules/Scene Management/Target Scene Loader"},
         {"PlayerRigidbodyController",
          "Tarnwick FPS Engine/System Modules/Controller/Rigidbody Controller/First Person Controller"},
@@ -72,10 +75,7 @@ TEST_F(MenuPathsTest, DataAssetsCarryTheirCreationMenuAndFileName) {
 
 // These classes add nothing to their bases' descriptions but a menu entry, and must still sit under those bases.
 TEST_F(MenuPathsTest, ClassesDescribedForTheirMenuKeepTheirBases) {
-    const struct {
-        std::string_view type;
-        std::string_view base;
-    } cases[] = {
+    const Expected cases[] = {
         {"PlayerRigidbodyController", "PlayerController"},
         {"DestructibleObject", "ObjectHealth"},
         {"MeleeAnimatorSystem", "WiredAnimatorSystem"},
