@@ -23,6 +23,13 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// Mesa's drivers take GL calls on a thread of their own when asked. On the software renderer that thread shades and
+/// sorts the vertices that the game has handed over while the game culls and sorts the next part of the frame. Other
+/// drivers ignore the setting, and one that the user has made stays.
+void LetMesaTakeCallsOnItsOwnThread() {
+    SDL_setenv("mesa_glthread", "true", 0);
+}
+
 /// Without a runtime folder Wayland cannot work, and its library would print a complaint of its own.
 void SkipHopelessWayland() {
     if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
@@ -55,6 +62,7 @@ Window::Window(const WindowOptions& options) {
         throw WindowError("A window is open already.");
     }
     KeepFreedMemory();
+    LetMesaTakeCallsOnItsOwnThread();
     try {
         Open(options);
     } catch (...) {
