@@ -238,6 +238,7 @@ TEST_F(Pixels, SmallMeshesOfOneLookShareACallAndLookAsTheyDoApart) {
     // With one kind of mesh in each look, every look is one instanced call.
     const Screenshot apart = Draw();
     const int callsApart = Graphics::Stats().drawCalls;
+    const int trianglesApart = Graphics::Stats().triangles;
 
     // A second kind of small mesh in each look, hidden inside boxes, sends each look's boxes down one stream.
     const Ref<Mesh> peg = Spawn(R"({ "active": false, "components": { "MeshRenderer": {
@@ -251,6 +252,9 @@ TEST_F(Pixels, SmallMeshesOfOneLookShareACallAndLookAsTheyDoApart) {
     }
     const Screenshot& together = Draw();
     EXPECT_EQ(Graphics::Stats().drawCalls, callsApart);
+    // The stream leaves out the faces turned from the camera and from the sun, pegs and all: at most three of a
+    // box's six sides face either way.
+    EXPECT_LT(Graphics::Stats().triangles, trianglesApart - 3 * 12);
     ASSERT_EQ(together.pixels.size(), apart.pixels.size());
     int unlike = 0;
     for (std::size_t i = 0; i < apart.pixels.size(); ++i) {

@@ -134,7 +134,7 @@ void ScenePainter::BuildBatches(const Camera& camera) {
     seeThroughBatches.clear();
     const Transform& pose = camera.GetTransform();
     const Viewpoint viewpoint{pose.Position(), pose.Right(), pose.Up(), pose.Forward()};
-    StreamSmallMeshes(opaque, opaqueBatches);
+    StreamSmallMeshes(opaque, Sight::From(viewpoint.position), opaqueBatches);
     AppendBatches(opaque, viewpoint, opaqueBatches);
     AppendBatches(seeThrough, viewpoint, seeThroughBatches);
     std::ranges::sort(opaqueBatches, {}, [](const Batch& batch) { return std::pair(batch.distance, batch.first); });
@@ -144,8 +144,8 @@ void ScenePainter::BuildBatches(const Camera& camera) {
     effectGeometry.Set<TriangleVertex>(effectTriangles.vertices, effectTriangles.indices, GL_STREAM_DRAW);
 }
 
-void ScenePainter::StreamSmallMeshes(std::vector<Visible>& sorted, std::vector<Batch>& batches) {
-    stream.Clear();
+void ScenePainter::StreamSmallMeshes(std::vector<Visible>& sorted, const Sight& sight, std::vector<Batch>& batches) {
+    stream.Clear(sight);
     std::size_t kept = 0;
     for (std::size_t begin = 0, end = 0; begin < sorted.size(); begin = end) {
         // The list is in order of look, then of mesh.
@@ -159,19 +159,21 @@ void ScenePainter::StreamSmallMeshes(std::vector<Visible>& sorted, std::vector<B
         // One small mesh is one call already, however many instances it has.
         const bool streams = smallMeshes > 1;
         const std::size_t firstIndex = stream.IndexCount();
+        bool opened = false;
         for (std::size_t i = begin; i < end; ++i) {
             const auto [drawable, distance] = sorted[i];
             if (!streams || !MeshStream::Takes(*drawable)) {
                 sorted[kept++] = sorted[i];
                 continue;
             }
-            if (stream.IndexCount() == firstIndex) {
+            if (!std::exchange(opened, true)) {
                 batches.push_back({drawable, distance, 0, 1, firstIndex, 0, Source::Stream});
             }
             batches.back().distance = std::min(batches.back().distance, distance);
-            stream.Add(*drawable);
+            stream.Add(*drawable, queue.LookOf(*drawable));
         }
-        if (stream.IndexCount() != firstIndex) {
+        // Every face may have been turned away; a batch with no triangles is passed over.
+        if (opened) {
             batches.back().indexCount = stream.IndexCount() - firstIndex;
         }
     }

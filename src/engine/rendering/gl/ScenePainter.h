@@ -40,7 +40,7 @@ private:
     void BuildBatches(const Camera& camera);
     void AppendBatches(std::span<const Visible> sorted, const Viewpoint& viewpoint, std::vector<Batch>& batches);
     /// Moves the small meshes of each look that has several of them into the stream, as one call for the look.
-    void StreamSmallMeshes(std::vector<Visible>& sorted, std::vector<Batch>& batches);
+    void StreamSmallMeshes(std::vector<Visible>& sorted, const Sight& sight, std::vector<Batch>& batches);
     void DrawBatches(std::span<const Batch> batches);
     void SetLook(const Look& look);
     void DrawSky(const Camera& camera);

@@ -117,6 +117,9 @@ void ShadowMap::DrawCasters(const DrawQueue& queue) {
     std::ranges::sort(casters, {}, key);
     StreamSmallCasters(queue);
     for (const StreamedCall& call : streamed) {
+        if (call.indexCount == 0) {
+            continue; // Every face was turned away from the sun.
+        }
         SetCulling(queue.LookOf(*call.sample));
         stream.Bind();
         DrawIndexed(stats, call.firstIndex, call.indexCount);
@@ -143,7 +146,7 @@ void ShadowMap::StreamSmallCasters(const DrawQueue& queue) {
         const Look& look = queue.LookOf(*caster);
         return std::pair(look.doubleSided, look.mirrored);
     };
-    stream.Clear();
+    stream.Clear(Sight::Along(sunRotation * Axis::Forward));
     streamed.clear();
     std::size_t kept = 0;
     for (std::size_t begin = 0, end = 0; begin < casters.size(); begin = end) {
@@ -160,7 +163,7 @@ void ShadowMap::StreamSmallCasters(const DrawQueue& queue) {
         if (smallMeshes > 1) {
             streamed.push_back({casters[begin], stream.IndexCount(), 0});
             for (std::size_t i = begin; i < smallEnd; ++i) {
-                stream.Add(*casters[i]);
+                stream.Add(*casters[i], queue.LookOf(*casters[i]));
             }
             streamed.back().indexCount = stream.IndexCount() - streamed.back().firstIndex;
             begin = smallEnd;
