@@ -118,8 +118,13 @@ void CrowdedStreet(benchmark::State& state, Settings settings) {
     for (int warmUp = 0; warmUp < 3; ++warmUp) {
         runFrame();
     }
+    benchmark::IterationCount frames = 0;
     for (auto _ : state) {
         runFrame();
+        // A frame that waits to be shown is filled in the next one's time; the last one is filled in its own.
+        if (++frames == state.max_iterations) {
+            window.ShowWaitingFrame();
+        }
     }
     state.counters["draw calls"] = Graphics::Stats().drawCalls;
     state.counters["triangles"] = Graphics::Stats().triangles;

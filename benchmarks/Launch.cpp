@@ -30,6 +30,8 @@ void FirstFrame(benchmark::State& state) {
         Scenes::Load("Loading");
         world->Step(1.0f / 60.0f);
         window->Present();
+        // The program shows it a little later, once the next frame is laid out.
+        window->ShowWaitingFrame();
     }
     state.counters["draw calls"] = Graphics::Stats().drawCalls;
     world.reset();

@@ -29,9 +29,14 @@ void LevelInPlay(benchmark::State& state) {
     FindObject("Stick", Inactive::Include)->SetActive(true);
     FindObject("Swipe Hint", Inactive::Include)->SetActive(false);
     game.Run(SecondsIntoPlay);
+    benchmark::IterationCount frames = 0;
     for (auto _ : state) {
         game.Step();
         window.Present();
+        // A frame that waits to be shown is filled in the next one's time; the last one is filled in its own.
+        if (++frames == state.max_iterations) {
+            window.ShowWaitingFrame();
+        }
     }
     game.Report(state);
     state.counters["draw calls"] = Graphics::Stats().drawCalls;

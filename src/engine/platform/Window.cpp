@@ -133,6 +133,24 @@ Window* Window::Current() {
 }
 
 void Window::Present() {
+    // A frame that no later one has shown, as when nothing was drawn since.
+    ShowWaitingFrame();
+    if (FramePainter::FillsOnProcessor()) {
+        // Handed over now, the rest of the frame is filled while the next one is laid out.
+        painter->HandOver();
+        frameWaiting = true;
+    } else {
+        Show();
+    }
+}
+
+void Window::ShowWaitingFrame() {
+    if (std::exchange(frameWaiting, false)) {
+        Show();
+    }
+}
+
+void Window::Show() {
     if (offscreen) {
         painter->Finish();
         return;

@@ -37,9 +37,13 @@ public:
     /// Null in a run without a window.
     static Window* Current();
 
-    /// Shows the frame that the last step drew, waiting for vertical sync if `Quality` asks for it.
+    /// Shows the frame that the last step drew, waiting for vertical sync if `Quality` asks for it. On a renderer
+    /// that fills pixels on the processor, showing a frame waits until it is filled, so the frame waits instead until
+    /// the next one has been laid out and is about to be sent: the game's next step overlaps the filling.
     void Present();
-    /// Whether the last `Present` was paced by the display.
+    /// Shows the frame that `Present` left waiting, if there is one.
+    void ShowWaitingFrame();
+    /// Whether the last frame shown was paced by the display.
     bool IsSynced() const { return synced; }
     bool IsMinimized() const;
     bool IsOffscreen() const { return offscreen; }
@@ -64,6 +68,7 @@ public:
 private:
     void Open(const WindowOptions& options);
     void Close();
+    void Show();
 
     SDL_Window* handle = nullptr;
     void* context = nullptr;
@@ -72,6 +77,7 @@ private:
     int swapInterval = -1;
     bool offscreen = false;
     bool synced = false;
+    bool frameWaiting = false;
 };
 
 } // namespace engine

@@ -17,7 +17,7 @@ void FollowWindow() {
 }
 
 void DrawFrame() {
-    const Window* window = Window::Current();
+    Window* window = Window::Current();
     if (window != nullptr && *drawingWanted && !window->IsMinimized()) {
         window->Painter().Draw(*window);
     }
@@ -55,7 +55,7 @@ void Graphics::SetDrawing(bool drawing) {
 }
 
 Screenshot Graphics::Capture() {
-    const Window* window = Window::Current();
+    Window* window = Window::Current();
     if (window == nullptr) {
         throw std::logic_error("A frame cannot be captured without a window.");
     }

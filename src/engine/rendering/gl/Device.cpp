@@ -50,14 +50,6 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 constexpr int TrianglesPerHandOver = 15000;
 int trianglesNotHandedOver = 0;
 
-bool FillsOnProcessor() {
-    static const bool software = [] {
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        return renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe");
-    }();
-    return software;
-}
-
 void HandOverIfDue(int trianglesDrawn) {
     if (!FillsOnProcessor()) {
         return;
@@ -70,6 +62,14 @@ void HandOverIfDue(int trianglesDrawn) {
 }
 
 } // namespace
+
+bool FillsOnProcessor() {
+    static const bool software = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe");
+    }();
+    return software;
+}
 
 void BindTexture(Unit unit, GLuint texture, GLuint sampler) {
     glActiveTexture(GL_TEXTURE0 + unit);

@@ -79,6 +79,9 @@ private:
     std::size_t bytes = 0;
 };
 
+/// Whether the device is the software renderer, which fills pixels on the processor's cores.
+bool FillsOnProcessor();
+
 /// Draws from the bound geometry, and counts it.
 void DrawIndexed(FrameStats& stats, std::size_t firstIndex, std::size_t indexCount, int instances = 1);
 /// Draws the one triangle that `CoverVertexShader` spreads over the target.

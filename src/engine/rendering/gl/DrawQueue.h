@@ -73,6 +73,7 @@ public:
     void Clear() { instances.clear(); }
     /// Gives its index.
     int Add(const Instance& instance);
+    int Count() const { return static_cast<int>(instances.size()); }
     void Upload() const;
     /// Binds the geometry, with its instances starting at `first`.
     void Bind(const Geometry& geometry, int first) const;

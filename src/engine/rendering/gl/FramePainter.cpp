@@ -32,7 +32,7 @@ FramePainter::FramePainter() {
     glDisable(GL_DITHER);
 }
 
-void FramePainter::Draw(const Window& window) {
+void FramePainter::Draw(Window& window) {
     stats = {};
     screen = {0, window.Size()};
     if (window.IsOffscreen()) {
@@ -49,30 +49,35 @@ void FramePainter::Draw(const Window& window) {
         scene.BeginFrame();
     }
     const auto onScreen = std::ranges::partition_point(cameras, HasTarget);
-    DrawTargetCameras({cameras.begin(), onScreen});
-    DrawScreenCameras({onScreen, cameras.end()});
+    DrawTargetCameras({cameras.begin(), onScreen}, window);
+    DrawScreenCameras({onScreen, cameras.end()}, window);
     overlay.DrawScreenLists();
 }
 
-void FramePainter::DrawTargetCameras(std::span<const Camera* const> ordered) {
+void FramePainter::DrawTargetCameras(std::span<const Camera* const> ordered, Window& window) {
     const Camera* previous = nullptr;
     for (const Camera* camera : ordered) {
-        const bool sameTarget = previous != nullptr && previous->target == camera->target;
-        scene.Draw(*camera, sameTarget ? previous : nullptr, cache.TargetOf(*camera->target).AsSurface());
+        const Camera* over = previous != nullptr && previous->target == camera->target ? previous : nullptr;
+        scene.Prepare(*camera, over);
+        window.ShowWaitingFrame();
+        scene.Draw(*camera, over, cache.TargetOf(*camera->target).AsSurface());
         overlay.DrawWorldLists(*camera);
         previous = camera;
     }
 }
 
-void FramePainter::DrawScreenCameras(std::span<const Camera* const> ordered) {
+void FramePainter::DrawScreenCameras(std::span<const Camera* const> ordered, Window& window) {
     const gl::Surface surface = post.Begin(ordered, screen, ResolutionShare());
     const Camera* beneath = nullptr;
     for (const Camera* camera : ordered) {
+        scene.Prepare(*camera, beneath);
+        window.ShowWaitingFrame();
         scene.Draw(*camera, beneath, surface);
         post.AfterCamera(*camera);
         overlay.DrawWorldLists(*camera);
         beneath = beneath != nullptr && camera->backdrop == Backdrop::Keep ? beneath : camera;
     }
+    window.ShowWaitingFrame();
     post.End(screen);
     if (ordered.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

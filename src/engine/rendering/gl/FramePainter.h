@@ -14,10 +14,16 @@ class FramePainter {
 public:
     FramePainter();
 
-    void Draw(const Window& window);
+    /// Lays out each camera's picture before it shows the window's last frame, if that is still waiting, and only
+    /// then sends the new one to the device.
+    void Draw(Window& window);
     /// Of the frame just drawn.
     Screenshot ReadPixels() const;
+    /// Has the device start on all that it was sent.
+    void HandOver() const { glFlush(); }
     void Finish() const { glFinish(); }
+    /// Whether the device fills pixels on the processor, so that a frame is shown only once it is filled.
+    static bool FillsOnProcessor() { return gl::FillsOnProcessor(); }
 
     FrameStats Stats() const { return stats; }
     std::string DeviceName() const;
@@ -25,8 +31,8 @@ public:
     std::size_t MemoryInUse() const;
 
 private:
-    void DrawTargetCameras(std::span<const Camera* const> ordered);
-    void DrawScreenCameras(std::span<const Camera* const> ordered);
+    void DrawTargetCameras(std::span<const Camera* const> ordered, Window& window);
+    void DrawScreenCameras(std::span<const Camera* const> ordered, Window& window);
 
     FrameStats stats;
     gl::AssetCache cache;

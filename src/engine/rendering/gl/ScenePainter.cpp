@@ -34,6 +34,11 @@ unsigned VariantFor(const Look& look, unsigned lighting) {
     return variant;
 }
 
+/// A camera that draws over another stands in the same light, shadows included.
+bool KeepsLight(const Camera& camera, const Camera* over) {
+    return camera.backdrop == Backdrop::Keep && over != nullptr;
+}
+
 } // namespace
 
 ScenePainter::ScenePainter(AssetCache& cache, FrameStats& stats)
@@ -57,15 +62,23 @@ void ScenePainter::BeginFrame() {
     queue.Gather(cache);
 }
 
-void ScenePainter::Draw(const Camera& camera, const Camera* over, const Surface& surface) {
-    // A camera that draws over another stands in the same light, shadows included.
-    const bool keeps = camera.backdrop == Backdrop::Keep && over != nullptr;
-    if (!keeps) {
-        shadowMap.Draw(camera, queue);
+void ScenePainter::Prepare(const Camera& camera, const Camera* over) {
+    if (!KeepsLight(camera, over)) {
+        shadowMap.Prepare(camera, queue);
     }
-    SetView(camera, keeps ? over->background : camera.background);
     Cull(camera);
     BuildBatches(camera);
+}
+
+void ScenePainter::Draw(const Camera& camera, const Camera* over, const Surface& surface) {
+    const bool keeps = KeepsLight(camera, over);
+    if (!keeps) {
+        shadowMap.Draw(queue);
+    }
+    SetView(camera, keeps ? over->background : camera.background);
+    instances.Upload();
+    stream.Upload();
+    effectGeometry.Set<TriangleVertex>(effectTriangles.vertices, effectTriangles.indices, GL_STREAM_DRAW);
 
     surface.Bind();
     glDepthMask(GL_TRUE);
@@ -138,10 +151,6 @@ void ScenePainter::BuildBatches(const Camera& camera) {
     AppendBatches(opaque, viewpoint, opaqueBatches);
     AppendBatches(seeThrough, viewpoint, seeThroughBatches);
     std::ranges::sort(opaqueBatches, {}, [](const Batch& batch) { return std::pair(batch.distance, batch.first); });
-
-    instances.Upload();
-    stream.Upload();
-    effectGeometry.Set<TriangleVertex>(effectTriangles.vertices, effectTriangles.indices, GL_STREAM_DRAW);
 }
 
 void ScenePainter::StreamSmallMeshes(std::vector<Visible>& sorted, const Sight& sight, std::vector<Batch>& batches) {

@@ -12,7 +12,10 @@ public:
 
     /// Gathers this frame's renderers.
     void BeginFrame();
-    /// `over` is the camera whose picture is on the surface already, or null if there is none.
+    /// Culls and sorts what the camera sees, and its shadows, without the device. `over` is the camera whose picture
+    /// is on the surface already, or null if there is none.
+    void Prepare(const Camera& camera, const Camera* over);
+    /// Draws what `Prepare` laid out for the same camera.
     void Draw(const Camera& camera, const Camera* over, const Surface& surface);
 
     std::size_t Bytes() const { return shadowMap.Bytes() + effectGeometry.Bytes() + stream.Bytes(); }

@@ -36,11 +36,20 @@ float ShadowDistance(const Camera& camera) {
     return std::min({Quality::Current().shadowDistance, camera.farClip, fogHidesAll ? lighting.fogEnd : Infinity});
 }
 
+/// The order of the calls of a map's casters: those that cull alike together, and the small meshes first.
+auto CallOrder(const DrawQueue& queue) {
+    return [&queue](const Drawable* caster) {
+        const Look& look = queue.LookOf(*caster);
+        return std::tuple(look.doubleSided, look.mirrored, !MeshStream::Takes(*caster), caster->shape,
+                          caster->geometry);
+    };
+}
+
 } // namespace
 
 ShadowMap::ShadowMap(FrameStats& stats) : stats(stats), program(ShadowVertexShader, ShadowFragmentShader) {}
 
-void ShadowMap::Draw(const Camera& camera, const DrawQueue& queue) {
+void ShadowMap::Prepare(const Camera& camera, const DrawQueue& queue) {
     const Quality& quality = Quality::Current();
     const Light* sun = FindSun();
     const float distance = ShadowDistance(camera);
@@ -53,24 +62,14 @@ void ShadowMap::Draw(const Camera& camera, const DrawQueue& queue) {
     const float split = std::min(distance * NearShare, FarthestSplit);
     constants.settings = {split, distance, Clamp01(sun->shadowStrength), 1.0f / static_cast<float>(side)};
 
-    target.Resize({2 * side, side});
-    target.AsSurface().Bind();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.0f, 4.0f);
-
-    const int trianglesBefore = stats.triangles;
-    DrawCascade(0, Frustum(camera, 0.0f, split), camera, queue);
-    DrawCascade(1, Frustum(camera, split, distance), camera, queue);
-    stats.shadowTriangles += stats.triangles - trianglesBefore;
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    // Handed over at once, the map is drawn while the processor sorts the scene that reads it.
-    glFlush();
+    stream.Clear(Sight::Along(sunRotation * Axis::Forward));
+    instances.Clear();
+    PrepareCascade(cascades[0], 0, Frustum(camera, 0.0f, split), camera, queue);
+    PrepareCascade(cascades[1], 1, Frustum(camera, split, distance), camera, queue);
 }
 
-void ShadowMap::DrawCascade(int cascade, const Frustum& slice, const Camera& camera, const DrawQueue& queue) {
+void ShadowMap::PrepareCascade(Cascade& cascade, int index, const Frustum& slice, const Camera& camera,
+                               const DrawQueue& queue) {
     const Quality& quality = Quality::Current();
     const Mat4 toSunSpace = glm::mat4_cast(Inverse(sunRotation));
     Bounds covered = BoundsAround(slice.Corners(), toSunSpace);
@@ -79,6 +78,7 @@ void ShadowMap::DrawCascade(int cascade, const Frustum& slice, const Camera& cam
                        (texels - 2.0f * MarginTexels);
     const float texelSize = std::max(texel.x, texel.y);
 
+    std::vector<const Drawable*>& casters = cascade.casters;
     casters.clear();
     const Vec3 sunDirection = sunRotation * Axis::Forward;
     for (const Drawable& drawable : queue.Drawables()) {
@@ -100,54 +100,25 @@ void ShadowMap::DrawCascade(int cascade, const Frustum& slice, const Camera& cam
     const Vec3 origin(corner, covered.min.z - std::max(quality.shadowNearOffset, 0.0f));
     const Vec3 scale = 1.0f / Vec3(texel * texels, covered.max.z + 1.0f - origin.z);
     const Vec3 intoHalf(0.5f, 1.0f, 1.0f);
-    constants.scale[cascade] = Vec4(scale * intoHalf, texelSize);
-    constants.offset[cascade] = Vec4((Vec3(cascade, 0, 0) - origin * scale) * intoHalf, 0.0f);
+    constants.scale[index] = Vec4(scale * intoHalf, texelSize);
+    constants.offset[index] = Vec4((Vec3(index, 0, 0) - origin * scale) * intoHalf, 0.0f);
+    cascade.toMap = ComposeMatrix(-2.0f * origin * scale - 1.0f, Quat(), 2.0f * scale) * toSunSpace;
 
-    glViewport(cascade * side, 0, side, side);
-    program.Use().Set("uToMap", ComposeMatrix(-2.0f * origin * scale - 1.0f, Quat(), 2.0f * scale) * toSunSpace);
-    DrawCasters(queue);
-}
-
-void ShadowMap::DrawCasters(const DrawQueue& queue) {
-    const auto key = [&](const Drawable* caster) {
-        const Look& look = queue.LookOf(*caster);
-        return std::tuple(look.doubleSided, look.mirrored, !MeshStream::Takes(*caster), caster->shape,
-                          caster->geometry);
-    };
-    std::ranges::sort(casters, {}, key);
-    StreamSmallCasters(queue);
-    for (const StreamedCall& call : streamed) {
-        if (call.indexCount == 0) {
-            continue; // Every face was turned away from the sun.
-        }
-        SetCulling(queue.LookOf(*call.sample));
-        stream.Bind();
-        DrawIndexed(stats, call.firstIndex, call.indexCount);
-    }
-
-    instances.Clear();
+    std::ranges::sort(casters, {}, CallOrder(queue));
+    StreamSmallCasters(cascade, queue);
+    cascade.firstInstance = instances.Count();
     for (const Drawable* caster : casters) {
         instances.Add(caster->instance);
     }
-    instances.Upload();
-    for (int first = 0, end = 0; first < std::ssize(casters); first = end) {
-        while (end < std::ssize(casters) && key(casters[end]) == key(casters[first])) {
-            ++end;
-        }
-        const Geometry& geometry = *casters[first]->geometry;
-        SetCulling(queue.LookOf(*casters[first]));
-        instances.Bind(geometry, first);
-        DrawIndexed(stats, 0, geometry.IndexCount(), end - first);
-    }
 }
 
-void ShadowMap::StreamSmallCasters(const DrawQueue& queue) {
+void ShadowMap::StreamSmallCasters(Cascade& cascade, const DrawQueue& queue) {
     const auto culling = [&](const Drawable* caster) {
         const Look& look = queue.LookOf(*caster);
         return std::pair(look.doubleSided, look.mirrored);
     };
-    stream.Clear(Sight::Along(sunRotation * Axis::Forward));
-    streamed.clear();
+    std::vector<const Drawable*>& casters = cascade.casters;
+    cascade.streamed.clear();
     std::size_t kept = 0;
     for (std::size_t begin = 0, end = 0; begin < casters.size(); begin = end) {
         // The list is in order of the faces drawn, then with the small meshes first.
@@ -161,11 +132,11 @@ void ShadowMap::StreamSmallCasters(const DrawQueue& queue) {
         }
         // One small mesh is one call already, however many instances it has.
         if (smallMeshes > 1) {
-            streamed.push_back({casters[begin], stream.IndexCount(), 0});
+            cascade.streamed.push_back({casters[begin], stream.IndexCount(), 0});
             for (std::size_t i = begin; i < smallEnd; ++i) {
                 stream.Add(*casters[i], queue.LookOf(*casters[i]));
             }
-            streamed.back().indexCount = stream.IndexCount() - streamed.back().firstIndex;
+            cascade.streamed.back().indexCount = stream.IndexCount() - cascade.streamed.back().firstIndex;
             begin = smallEnd;
         }
         for (std::size_t i = begin; i < end; ++i) {
@@ -173,7 +144,55 @@ void ShadowMap::StreamSmallCasters(const DrawQueue& queue) {
         }
     }
     casters.resize(kept);
+}
+
+void ShadowMap::Draw(const DrawQueue& queue) {
+    if (!drawn) {
+        return;
+    }
+    target.Resize({2 * side, side});
+    target.AsSurface().Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 4.0f);
+
     stream.Upload();
+    instances.Upload();
+    const int trianglesBefore = stats.triangles;
+    for (std::size_t index = 0; index < cascades.size(); ++index) {
+        DrawCascade(cascades[index], static_cast<int>(index), queue);
+    }
+    stats.shadowTriangles += stats.triangles - trianglesBefore;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // Handed over at once, the map is filled while the scene that reads it is sent.
+    glFlush();
+}
+
+void ShadowMap::DrawCascade(const Cascade& cascade, int index, const DrawQueue& queue) {
+    glViewport(index * side, 0, side, side);
+    program.Use().Set("uToMap", cascade.toMap);
+    for (const StreamedCall& call : cascade.streamed) {
+        if (call.indexCount == 0) {
+            continue; // Every face was turned away from the sun.
+        }
+        SetCulling(queue.LookOf(*call.sample));
+        stream.Bind();
+        DrawIndexed(stats, call.firstIndex, call.indexCount);
+    }
+
+    const auto order = CallOrder(queue);
+    const std::vector<const Drawable*>& casters = cascade.casters;
+    for (int first = 0, end = 0; first < std::ssize(casters); first = end) {
+        while (end < std::ssize(casters) && order(casters[end]) == order(casters[first])) {
+            ++end;
+        }
+        const Geometry& geometry = *casters[first]->geometry;
+        SetCulling(queue.LookOf(*casters[first]));
+        instances.Bind(geometry, cascade.firstInstance + first);
+        DrawIndexed(stats, 0, geometry.IndexCount(), end - first);
+    }
 }
 
 bool ShadowMap::Apply(ViewConstants& view) const {

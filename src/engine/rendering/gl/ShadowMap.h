@@ -10,8 +10,10 @@ class ShadowMap {
 public:
     explicit ShadowMap(FrameStats& stats);
 
-    /// Draws the shadows that the camera may see. It leaves its own target bound.
-    void Draw(const Camera& camera, const DrawQueue& queue);
+    /// Chooses what casts the shadows that the camera may see, and lays out their calls, without the device.
+    void Prepare(const Camera& camera, const DrawQueue& queue);
+    /// Draws what `Prepare` laid out. It leaves its own target bound.
+    void Draw(const DrawQueue& queue);
     /// Hands the shadows last drawn to a view; false if there are none.
     bool Apply(ViewConstants& view) const;
 
@@ -25,19 +27,28 @@ private:
         std::size_t indexCount;
     };
 
-    void DrawCascade(int cascade, const Frustum& slice, const Camera& camera, const DrawQueue& queue);
-    void DrawCasters(const DrawQueue& queue);
+    /// What one of the two maps draws.
+    struct Cascade {
+        Mat4 toMap;
+        std::vector<StreamedCall> streamed;
+        /// Those not in the stream, in order of their calls, with their instances from `firstInstance` on.
+        std::vector<const Drawable*> casters;
+        int firstInstance = 0;
+    };
+
+    void PrepareCascade(Cascade& cascade, int index, const Frustum& slice, const Camera& camera,
+                        const DrawQueue& queue);
     /// Moves the small casters of each way of culling that has several kinds of them into the stream, one call
-    /// for each way, and leaves the rest in `casters`.
-    void StreamSmallCasters(const DrawQueue& queue);
+    /// for each way, and leaves the rest in the cascade's casters.
+    void StreamSmallCasters(Cascade& cascade, const DrawQueue& queue);
+    void DrawCascade(const Cascade& cascade, int index, const DrawQueue& queue);
 
     FrameStats& stats;
     ProgramFamily program;
     RenderTarget target{RenderTarget::Holds::ShadowDepth};
     InstanceBuffer instances;
     MeshStream stream{MeshStream::Carries::Positions};
-    std::vector<const Drawable*> casters;
-    std::vector<StreamedCall> streamed;
+    std::array<Cascade, 2> cascades;
     ViewConstants::Shadows constants;
     Quat sunRotation;
     int side = 0; ///< Of each map, in texels.
