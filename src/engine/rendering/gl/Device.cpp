@@ -45,23 +45,33 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 }
 
 /// The software renderer fills no pixel until work is handed to its threads, and so a frame handed over whole keeps
-/// them idle while it is set up. Handed over every so many triangles, one part is filled while the next is set up. A
-/// graphics card gains nothing from that, and a tiled one would store and reload its tiles at each hand-over.
+/// them idle while it is set up. Handed over every so many triangles, one part is filled while the next is set up;
+/// the first part after each hand-over asked for is a small one, so that the threads start early. A graphics card
+/// gains nothing from that, and a tiled one would store and reload its tiles at each hand-over.
+constexpr int TrianglesInFirstPart = 3000;
 constexpr int TrianglesPerHandOver = 15000;
 int trianglesNotHandedOver = 0;
+bool inFirstPart = true;
 
 void HandOverIfDue(int trianglesDrawn) {
     if (!FillsOnProcessor()) {
         return;
     }
     trianglesNotHandedOver += trianglesDrawn;
-    if (trianglesNotHandedOver >= TrianglesPerHandOver) {
+    if (trianglesNotHandedOver >= (inFirstPart ? TrianglesInFirstPart : TrianglesPerHandOver)) {
         glFlush();
         trianglesNotHandedOver = 0;
+        inFirstPart = false;
     }
 }
 
 } // namespace
+
+void HandOver() {
+    glFlush();
+    trianglesNotHandedOver = 0;
+    inFirstPart = true;
+}
 
 bool FillsOnProcessor() {
     static const bool software = [] {

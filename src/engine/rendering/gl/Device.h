@@ -81,6 +81,8 @@ private:
 
 /// Whether the device is the software renderer, which fills pixels on the processor's cores.
 bool FillsOnProcessor();
+/// Has the device start on all that it was sent.
+void HandOver();
 
 /// Draws from the bound geometry, and counts it.
 void DrawIndexed(FrameStats& stats, std::size_t firstIndex, std::size_t indexCount, int instances = 1);

@@ -20,7 +20,7 @@ public:
     /// Of the frame just drawn.
     Screenshot ReadPixels() const;
     /// Has the device start on all that it was sent.
-    void HandOver() const { glFlush(); }
+    void HandOver() const { gl::HandOver(); }
     void Finish() const { glFinish(); }
     /// Whether the device fills pixels on the processor, so that a frame is shown only once it is filled.
     static bool FillsOnProcessor() { return gl::FillsOnProcessor(); }

@@ -167,7 +167,7 @@ void ShadowMap::Draw(const DrawQueue& queue) {
     stats.shadowTriangles += stats.triangles - trianglesBefore;
     glDisable(GL_POLYGON_OFFSET_FILL);
     // Handed over at once, the map is filled while the scene that reads it is sent.
-    glFlush();
+    HandOver();
 }
 
 void ShadowMap::DrawCascade(const Cascade& cascade, int index, const DrawQueue& queue) {
