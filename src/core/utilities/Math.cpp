@@ -118,7 +118,7 @@ Vec3 RandomPositionInRectangle(Vec3 center, float length, float weight) {
 }
 
 float RandomValue(float value, float min, float max, float tollerance) {
-    if (tollerance <= 0.0f) {
+    if (!(tollerance > 0.0f)) { // NaN included
         return value;
     }
     const float farthest = std::abs(min - value) >= std::abs(max - value) ? min : max;

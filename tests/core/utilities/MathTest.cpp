@@ -65,7 +65,9 @@ TEST_F(RandomMathTest, RandomValueAvoidsTheGivenOneWhereItCan) {
     EXPECT_EQ(Math::RandomValue(3, 3, 4), 3);
     EXPECT_EQ(Math::RandomValue(3, 3, 1), 3);
     EXPECT_EQ(Math::RandomValue(2.0f, 0.0f, 5.0f, 9.0f), 5);
-    EXPECT_EQ(Math::RandomValue(2.0f, 0.0f, 5.0f, 0.0f), 2);
+    for (const float noTolerance : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(Math::RandomValue(2.0f, 0.0f, 5.0f, noTolerance), 2) << noTolerance;
+    }
 }
 
 TEST_F(RandomMathTest, GaussianSamplesHaveTheAskedShapeAndStayInBounds) {
