@@ -19,12 +19,9 @@ Ref<InteractiveObject> InteractiveObjectViewer::ObjectInSight() const {
     }
     const Hit hit =
         Physics::CastRay({viewPoint->Position(), viewPoint->Forward()}, range, cullingLayer, triggerInteraction);
-    if (!hit) {
-        return nullptr;
-    }
-    const auto usable = [](const Ref<InteractiveObject>& object) { return object && object->IsActiveAndEnabled(); };
-    const Ref<InteractiveObject> object = hit.transform->GetComponent<InteractiveObject>();
-    return usable(object) ? object : usable(activeObject) ? activeObject : nullptr;
+    // Anything else in the way, such as a wall, hides the object: kept active, it could be used from anywhere.
+    const Ref<InteractiveObject> object = hit ? hit.transform->GetComponent<InteractiveObject>() : nullptr;
+    return object && object->IsActiveAndEnabled() ? object : nullptr;
 }
 
 void InteractiveObjectViewer::View(Ref<InteractiveObject> object) {

@@ -6,7 +6,7 @@
 namespace TarnwickFPSRuntime::SystemModules {
 
 /// The player's look ray: keeps the `InteractiveObject` under the crosshair active, with this object as its activator.
-/// Meeting anything else in reach, such as a wall, keeps the last one active; looking into empty space lets it go.
+/// Meeting anything else, such as a wall, or nothing in reach lets it go.
 class InteractiveObjectViewer final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<InteractiveObjectViewer>& type);
@@ -18,7 +18,7 @@ private:
     void OnLateUpdate() override { View(ObjectInSight()); }
     void OnDisable() override { View(nullptr); }
 
-    /// The object to keep active now, which may be the one that is already.
+    /// The object to keep active now, which may be the one that is already; none if the ray meets no usable one.
     engine::Ref<InteractiveObject> ObjectInSight() const;
     void View(engine::Ref<InteractiveObject> object);
 

@@ -82,10 +82,11 @@ TEST_F(InteractionTest, OnlyTheObjectInSightIsActive) {
     EXPECT_EQ(Heard(), "+a0 -a +b0 !b ");
     Face(180);
     Press();
-    EXPECT_EQ(Heard(), "!b ") << "a wall in reach keeps the last object";
+    EXPECT_EQ(Heard(), "-b ") << "a wall in reach lets it go";
+    Face(90);
     Face(270);
     Press();
-    EXPECT_EQ(Heard(), "-b ") << "nothing in reach lets it go";
+    EXPECT_EQ(Heard(), "+b0 -b ") << "and so does nothing in reach";
 }
 
 TEST_F(InteractionTest, AHiddenObjectIsReleasedAndMustBeSeenAgain) {
