@@ -6,7 +6,8 @@
 namespace TarnwickFPSRuntime::SystemModules {
 
 /// A third-person body that also looks at a target, and turns in place once a standing player has turned far enough.
-/// Deprecated: use `RemoteBodyAnimator`.
+/// @deprecated Remote Body component is deprecated and will be removed in next updates. Use Remote Body Animator
+/// component instead.
 class RemoteBody final : public BodyLocomotion, public engine::IkListener {
 public:
     static void Describe(engine::TypeBuilder<RemoteBody>& type);
