@@ -65,6 +65,9 @@ void FPCharacterController::CheckGrounded() {
 void FPCharacterController::ApplyGravity() {
     if (characterController->IsGrounded()) {
         moveVector.y = -stickToGroundForce;
+    } else if (HasRoofObstacle()) {
+        // Under a roof gravity does not act at all, so a slanted one does not push the body sideways either.
+        moveVector.y = ROOF_BREAK_FORCE;
     } else {
         Fall();
     }

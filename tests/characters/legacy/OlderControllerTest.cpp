@@ -2,6 +2,7 @@
 #include "characters/legacy/LadderClimbSystem.h"
 #include "characters/legacy/WeaponSniperSightHandler.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Physics.h"
 #include "engine/rendering/Material.h"
 #include "game_events/PlayerBridge.h"
 #include "support/WorldTest.h"
@@ -155,6 +156,19 @@ TEST_P(OlderBodiesTest, ARoofEndsAJump) {
     InputFeed::Tap(Key::Space);
     Run(0.3f);
     EXPECT_EQ(heard, "jump air ground ");
+}
+
+TEST_F(OlderControllerTest, UnderARoofTheCharacterFallsStraightWhateverTheGravity) {
+    Physics::SetGravity({4, -9.81f, 0});
+    AddBox({0, 30, 0}, {100, 1, 100});
+    Place(Capsule, R"("roofCheckRadius": 40,)");
+    Run(0.2f);
+    floor->SetActive(false);
+    Run(0.1f);
+    const Vec3 falling = player->GetVelocity();
+    Run(0.4f);
+    EXPECT_TRUE(player->HasRoofObstacle());
+    EXPECT_THAT(player->GetVelocity(), IsNear(Vec3(falling.x, -10, falling.z), 0.01f));
 }
 
 TEST_P(OlderBodiesTest, CrouchingResizesFromTheStartOnAndForbidsJumps) {
