@@ -42,5 +42,8 @@ endif()
 
 find_program(GRAVELHORN_MOLD mold)
 if(GRAVELHORN_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts on a page of its own. Packed, as mold 1.10 packs them by default, the read-only-after-start
+    # part of a large program can begin a few bytes before the page of its writable segment, on a page that nothing
+    # maps; the loader then refuses to start the program ("cannot apply additional memory protection").
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
