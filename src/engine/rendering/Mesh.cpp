@@ -19,15 +19,27 @@ Bounds Enclose(const std::vector<MeshVertex>& vertices, const std::vector<BlendS
     return bounds;
 }
 
+/// Reverses the order of the triangles, keeping the order of each one's corners and so the side that it faces.
+void ReverseTriangles(std::vector<std::uint32_t>& indices) {
+    std::ranges::reverse(indices);
+    for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+        std::reverse(corner, corner + 3);
+    }
+}
+
 } // namespace
 
 void Mesh::Describe(TypeBuilder<Mesh>& type) {
     type.Field("palette", &Mesh::palette).Field("parts", &Mesh::parts).Field("blendShapes", &Mesh::blendShapeNames);
+    type.Field("layered", &Mesh::layered);
 }
 
 void Mesh::OnAfterDeserialize() {
     if (!parts.IsNull()) {
         modelling::Compose(GetRecipe()).WriteTo(*this, blendShapeNames);
+        if (layered) {
+            ReverseTriangles(indices);
+        }
     }
 }
 

@@ -61,6 +61,9 @@ private:
     Data palette;
     Data parts;
     std::vector<std::string> blendShapeNames;
+    /// Its parts lie one on another, each on those before it, as the layers of a road do. The composed triangles are
+    /// then kept last part first, so that what lies on top hides what it covers before that is shaded.
+    bool layered = false;
 
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -126,6 +126,27 @@ TEST_F(ModellingTest, AnIncludedMeshTakesTheColoursImposedOnIt) {
     EXPECT_EQ(street.TriangleCount(), 20 * 10);
 }
 
+TEST_F(ModellingTest, ALayeredMeshDrawsItsTopLayerFirst) {
+    constexpr std::string_view Road = R"({"quad": [4, 4], "cells": [2, 1]}, {"quad": [1, 4], "at": [0, 0.01, 0]})";
+    const Mesh& plain = Make(Road);
+    const Mesh& layered = Make(Road, R"("layered": true,)");
+    const auto triangle = [](const Mesh& mesh, int i) {
+        std::array<Vec3, 3> corners;
+        for (int corner = 0; corner < 3; ++corner) {
+            corners[corner] = mesh.Vertices()[mesh.Indices()[i * 3 + corner]].position;
+        }
+        return corners;
+    };
+    ASSERT_EQ(layered.TriangleCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        // The same triangles in the opposite order, each still facing up.
+        const auto corners = triangle(layered, i);
+        EXPECT_EQ(corners, triangle(plain, 5 - i));
+        EXPECT_GT(Cross(corners[1] - corners[0], corners[2] - corners[0]).y, 0.0f);
+        EXPECT_EQ(corners[0].y > 0.005f, i < 2) << "the top layer comes first";
+    }
+}
+
 TEST_F(ModellingTest, BlendShapesFollowTheirPartThroughGroupsAndMirrors) {
     const Mesh& mesh = Make(R"({"rotate": [0, 90, 0], "mirror": "x", "parts": [
                                   {"quad": 1, "at": [0, 0, 2], "blend": {"gape": {"move": [0, 0, 1]}}}]},
