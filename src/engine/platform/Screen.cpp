@@ -25,6 +25,14 @@ void ApplyMode() {
 
 } // namespace
 
+PixelSize PixelSize::ShrunkToFit(PixelSize room) const {
+    if (IsEmpty() || room.IsEmpty() || (width <= room.width && height <= room.height)) {
+        return *this;
+    }
+    const double scale = std::min(static_cast<double>(room.width) / width, static_cast<double>(room.height) / height);
+    return {std::max(static_cast<int>(width * scale), 1), std::max(static_cast<int>(height * scale), 1)};
+}
+
 PixelSize Screen::Pixels() {
     const Window* window = Window::Current();
     return window != nullptr ? window->Size() : state->size;

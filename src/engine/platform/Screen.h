@@ -12,6 +12,8 @@ struct PixelSize {
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     Vec2 ToVec2() const { return {width, height}; }
+    /// This size, or if it is larger than `room` the largest of the same proportions that fits.
+    PixelSize ShrunkToFit(PixelSize room) const;
     bool operator==(const PixelSize&) const = default;
 };
 
@@ -47,8 +49,8 @@ public:
     static std::vector<Resolution> Resolutions();
     /// The one last chosen, or else the display's own.
     static Resolution CurrentResolution();
-    /// Sizes a plain window, switches the display in exclusive full screen, and sets how finely the scene is drawn
-    /// in a full-screen window.
+    /// Sizes a plain window (shrunk, in proportion, to what the display has room for), switches the display in
+    /// exclusive full screen, and sets how finely the scene is drawn in a full-screen window.
     static void SetResolution(Resolution resolution);
 
     /// `Windowed` by default.

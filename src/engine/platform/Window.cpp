@@ -50,6 +50,20 @@ PixelSize PortraitSizeThatFits() {
     return {9 * unit, 16 * unit};
 }
 
+/// A plain window larger than the display's free area would hang over its edges, and hide what is drawn there.
+PixelSize FittedToDisplay(SDL_Window* handle, PixelSize wanted) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(handle), 0), &room) != 0) {
+        return wanted;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right); // Leaves them at zero where it cannot tell.
+    return wanted.ShrunkToFit({room.w - left - right, room.h - top - bottom});
+}
+
 Resolution ToResolution(const SDL_DisplayMode& mode) {
     constexpr int UsualRefreshRate = 60;
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate};
@@ -233,7 +247,8 @@ void Window::SetMode(ScreenMode mode, Resolution resolution) {
         SDL_SetWindowFullscreen(handle, 0);
         SDL_RestoreWindow(handle);
         if (!wanted.IsEmpty()) {
-            SDL_SetWindowSize(handle, wanted.width, wanted.height);
+            const PixelSize fitted = FittedToDisplay(handle, wanted);
+            SDL_SetWindowSize(handle, fitted.width, fitted.height);
             SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
         break;
