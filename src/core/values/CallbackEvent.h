@@ -8,7 +8,7 @@ namespace TarnwickFPSRuntime::CoreModules {
 
 /// Names an event of another component, for its holder to react to without knowing that component's class:
 ///
-///     "onFire": { "target": "@Gun:WeaponShootingSystem", "eventName": "OnFireCallback", "arg": "Fire" }
+///     "onFire": { "target": "@Gun:WeaponShootingSystem", "eventName": "OnShootCallback", "arg": "Fire" }
 ///     onFire.RegisterCallback(this, &Hands::Play);
 ///
 /// The callback gets the arguments stored here, as they are at the raise, never the event's own. A subscription is

@@ -16,7 +16,8 @@ public:
     virtual bool RemoveSlot(std::string_view input) = 0;
 };
 
-/// An ordered set of slots for items of one type. In data: `{ "slots": { "Slot 1": "Guns/Pistol", "Slot 2": null } }`.
+/// An ordered set of slots for items of one type. In data:
+/// `{ "slots": { "Slot 1": "Range/Weapons/PistolItem", "Slot 2": null } }`.
 class InventoryGroup final : public IInventoryGroup {
 public:
     using Item = engine::Ref<InventoryItem>;
