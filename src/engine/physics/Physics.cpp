@@ -39,7 +39,7 @@ void ForEachHit(const std::optional<Sweep>& sweep, Filter accepts, Visit visit) 
     if (!sweep) {
         return;
     }
-    for (const ColliderProxy* collider : SyncedWorld().Tree().Along(*sweep)) {
+    for (const ColliderProxy* collider : SyncedWorld().Tree().Along(*sweep, accepts.mask)) {
         if (const auto met = accepts(*collider) ? collider->Meet(*sweep) : std::nullopt) {
             visit(collider->MakeHit(*met));
         }
@@ -49,7 +49,7 @@ void ForEachHit(const std::optional<Sweep>& sweep, Filter accepts, Visit visit) 
 /// Good until the next query.
 std::span<ColliderProxy*> Overlapping(Vec3 center, float radius, Filter accepts) {
     const Probe sphere = Probe::Sphere(center, radius);
-    const std::span<ColliderProxy*> near = SyncedWorld().Tree().Within(sphere.GetBounds());
+    const std::span<ColliderProxy*> near = SyncedWorld().Tree().Within(sphere.GetBounds(), accepts.mask);
     const auto apart = std::ranges::remove_if(
         near, [&](const ColliderProxy* collider) { return !accepts(*collider) || !collider->GapTo(sphere); });
     const std::span<ColliderProxy*> touching = near.first(near.size() - apart.size());
@@ -69,7 +69,7 @@ Hit Physics::CastLine(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) {
 
 Hit Physics::CastSphere(const Ray& ray, float radius, float range, LayerMask mask, Triggers triggers) {
     const std::optional<Sweep> sweep = MakeSweep(ray, radius, range);
-    const Encounter first = sweep ? SyncedWorld().FirstAlong(*sweep, Filter{mask, triggers}) : Encounter();
+    const Encounter first = sweep ? SyncedWorld().FirstAlong(*sweep, mask, Filter{mask, triggers}) : Encounter();
     return first ? first.collider->MakeHit(first.place) : Hit();
 }
 

@@ -31,9 +31,10 @@ TEST_F(PhysicsQueryTest, RaysMeetEachShapeOnItsScaledSurface) {
 
 TEST_F(PhysicsQueryTest, CastsSkipWhatTheyStartInAndHonourMaskAndTriggerRule) {
     Box("Around", {}, Vec3(2));
-    Box("Far", {0, 0, 9}, Vec3(1))->SetLayer(11);
+    const auto far = Box("Far", {0, 0, 9}, Vec3(1));
+    far->SetLayer(11);
     Box("Trigger", {0, 0, 3}, Vec3(1))->GetComponent<Collider>()->SetTrigger(true);
-    Box("Near", {0, 0, 6}, Vec3(1));
+    const auto near = Box("Near", {0, 0, 6}, Vec3(1));
 
     EXPECT_EQ(Physics::CastRay({}).collider->Name(), "Trigger");
     EXPECT_EQ(Physics::CastSphere({}, 0.1f, Infinity, Physics::DefaultMask, Triggers::Ignore).collider->Name(), "Near");
@@ -47,6 +48,14 @@ TEST_F(PhysicsQueryTest, CastsSkipWhatTheyStartInAndHonourMaskAndTriggerRule) {
     std::array<Ref<Collider>, 2> found;
     ASSERT_EQ(Physics::OverlapSphereInto(found, {}, 20), 2);
     EXPECT_EQ(found[0]->Name() + found[1]->Name(), "AroundFar");
+
+    // Each layer is searched apart, so a collider that changes its layer must be found under the new one only.
+    near->SetLayer(11);
+    far->SetLayer(Layers::Default);
+    EXPECT_EQ(Physics::CastRay({}, Infinity, LayerMask().With(11)).collider->Name(), "Near");
+    EXPECT_EQ(Physics::CastRay({}, Infinity, LayerMask().With(Layers::Default), Triggers::Ignore).collider->Name(),
+              "Far");
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 6}, 0.1f, LayerMask().With(Layers::Default)).size(), 0u);
 }
 
 TEST_F(PhysicsQueryTest, QueriesSeeThisFramesMovesSizesAndParents) {

@@ -249,7 +249,8 @@ float BodyProxy::FreeShare(Vec3 start, Vec3 motion) const {
             const Vec3 theirs = FromBullet(other.Body()->bullet.getLinearVelocity()) * Time::FixedStep();
             return Dot(theirs, sweep.direction) > 0.5f * length;
         };
-        const Encounter first = world.FirstAlong(sweep, [&](const ColliderProxy& other) {
+        const LayerMask layers = world.CollisionMask(part.collider->Layer());
+        const Encounter first = world.FirstAlong(sweep, layers, [&](const ColliderProxy& other) {
             return !other.IsTrigger() && part.collider->MayTouch(other) && !(other.IsSimulated() && fliesAlong(other));
         });
         if (first) {

@@ -25,7 +25,7 @@ CharacterMove::CharacterMove(const CharacterBody& body, const ColliderProxy& col
 void CharacterMove::Recover() {
     for (int i = 0; i < MaxSlides; ++i) {
         SurfacePoint deepest;
-        for (const ColliderProxy* other : world.Tree().Within(Capsule().GetBounds())) {
+        for (const ColliderProxy* other : world.Tree().Within(Capsule().GetBounds(), BlockingLayers())) {
             // A simulated body is the one to give way.
             const auto gap = IsBlockedBy(*other) && !other->IsSimulated() ? other->GapTo(Capsule()) : std::nullopt;
             if (gap && gap->distance < deepest.distance) {
@@ -56,6 +56,10 @@ void CharacterMove::Travel(Vec3 motion) {
     }
 }
 
+LayerMask CharacterMove::BlockingLayers() const {
+    return world.CollisionMask(collider.Layer());
+}
+
 bool CharacterMove::IsBlockedBy(const ColliderProxy& other) const {
     return !other.IsTrigger() && collider.MayTouch(other) &&
            !other.Owner().GetTransform().IsChildOf(body.GetTransform());
@@ -80,7 +84,7 @@ Encounter CharacterMove::Advance(Vec3& motion) {
     if (length < LeastMotion) {
         return {};
     }
-    const Encounter touch = world.FirstAlong({Capsule(), motion / length, length, StartInside::Block},
+    const Encounter touch = world.FirstAlong({Capsule(), motion / length, length, StartInside::Block}, BlockingLayers(),
                                              [this](const ColliderProxy& other) { return IsBlockedBy(other); });
     const Vec3 made = touch ? motion * (touch.place.distance / length) : motion;
     progress.offset += made;

@@ -32,6 +32,8 @@ private:
 
     Probe Capsule() const { return start.Moved(progress.offset); }
     float FootHeight() const { return Capsule().GetBounds().min.y; }
+    /// The layers that the collider may touch: those that a search for what blocks it has to look in.
+    LayerMask BlockingLayers() const;
     bool IsBlockedBy(const ColliderProxy& other) const;
     bool IsGround(const Encounter& touch) const;
     /// Goes as far as it can, and leaves in `motion` what is left.

@@ -68,14 +68,14 @@ void ColliderProxy::Refresh() {
     }
     const Ref<RigidBody> rigidBody = owner.GetRigidBody();
     JoinBody(rigidBody && rigidBody->Proxy().IsInWorld() ? &rigidBody->Proxy() : nullptr);
-    world.Tree().Place(leaf, *this, bounds);
+    world.Tree().Place(leaf, *this, bounds, layer);
 }
 
 void ColliderProxy::UpdateObstacle(float seconds) {
     if (!std::exchange(obstacleStale, false)) {
         return;
     }
-    if (IsTrigger() || IsSimulated() || leaf == nullptr) {
+    if (IsTrigger() || IsSimulated() || !leaf) {
         RemoveObstacle();
         return;
     }

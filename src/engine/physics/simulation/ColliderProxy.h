@@ -2,9 +2,9 @@
 
 #include "engine/physics/Contacts.h"
 #include "engine/physics/geometry/Solid.h"
+#include "engine/physics/simulation/ColliderTree.h"
 
 class btRigidBody;
-struct btDbvtNode;
 
 namespace engine {
 
@@ -82,7 +82,7 @@ private:
     Bounds bounds;
     int layer = 0;
     BodyProxy* body = nullptr;
-    btDbvtNode* leaf = nullptr;
+    ColliderTree::Leaf leaf;
     std::unique_ptr<btRigidBody> obstacle;
     std::vector<Ref<Collider>> ignored;
     ListenerCheck ownListeners;

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/ColliderTree.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -8,9 +10,10 @@ constexpr float Slack = 0.2f;
 /// A tree of fewer leaves is quick to search whatever its shape.
 constexpr int LeavesWorthRebuilding = 64;
 
+/// Adds what a search finds to the answer.
 class Gatherer final : public btDbvt::ICollide {
 public:
-    explicit Gatherer(std::vector<ColliderProxy*>& found) : found(found) { found.clear(); }
+    explicit Gatherer(std::vector<ColliderProxy*>& found) : found(found) {}
 
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
@@ -25,38 +28,60 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 
 } // namespace
 
-void ColliderTree::Place(Leaf& leaf, ColliderProxy& collider, const Bounds& bounds) {
+void ColliderTree::Place(Leaf& leaf, ColliderProxy& collider, const Bounds& bounds, int layer) {
+    layer &= Layers::Count - 1;
+    if (leaf && leaf.layer != layer) {
+        Remove(leaf);
+    }
     btDbvtVolume volume = VolumeOf(bounds);
-    if (leaf == nullptr) {
-        leaf = tree.insert(volume, &collider);
+    if (leaf) {
+        trees[layer].tree.update(leaf.node, volume, Slack);
     } else {
-        tree.update(leaf, volume, Slack);
+        leaf = {trees[layer].tree.insert(volume, &collider), layer};
+        occupied = occupied.With(layer);
     }
 }
 
 void ColliderTree::Remove(Leaf& leaf) {
-    if (leaf != nullptr) {
-        tree.remove(std::exchange(leaf, nullptr));
+    if (!leaf) {
+        return;
+    }
+    btDbvt& tree = trees[leaf.layer].tree;
+    tree.remove(std::exchange(leaf.node, nullptr));
+    if (tree.empty()) {
+        occupied = occupied.Without(leaf.layer);
+    }
+}
+
+template <class Search>
+void ColliderTree::ForEachTree(LayerMask layers, Search search) {
+    for (std::uint32_t bits = (layers & occupied).bits; bits != 0; bits &= bits - 1) {
+        search(trees[std::countr_zero(bits)].tree);
     }
 }
 
 // Colliders that arrive in rows grow long chains, which the small steps never undo.
 void ColliderTree::Tidy() {
-    if (tree.m_leaves >= std::max(2 * leavesAtRebuild, LeavesWorthRebuilding)) {
-        constexpr int PairedBelow = 8; // Pairing leaves off takes cubic time.
-        tree.optimizeTopDown(PairedBelow);
-        leavesAtRebuild = tree.m_leaves;
+    for (std::uint32_t bits = occupied.bits; bits != 0; bits &= bits - 1) {
+        LayerTree& layer = trees[std::countr_zero(bits)];
+        if (layer.tree.m_leaves >= std::max(2 * layer.leavesAtRebuild, LeavesWorthRebuilding)) {
+            constexpr int PairedBelow = 8; // Pairing leaves off takes cubic time.
+            layer.tree.optimizeTopDown(PairedBelow);
+            layer.leavesAtRebuild = layer.tree.m_leaves;
+        }
+        layer.tree.optimizeIncremental(1);
     }
-    tree.optimizeIncremental(1);
 }
 
-std::span<ColliderProxy*> ColliderTree::Within(const Bounds& bounds) {
+std::span<ColliderProxy*> ColliderTree::Within(const Bounds& bounds, LayerMask layers) {
+    found.clear();
     Gatherer gatherer(found);
-    tree.collideTVNoStackAlloc(tree.m_root, VolumeOf(bounds), stack, gatherer);
+    const btDbvtVolume volume = VolumeOf(bounds);
+    ForEachTree(layers, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, volume, stack, gatherer); });
     return found;
 }
 
-std::span<ColliderProxy*> ColliderTree::Along(const Sweep& sweep) {
+std::span<ColliderProxy*> ColliderTree::Along(const Sweep& sweep, LayerMask layers) {
     btVector3 inverse;
     unsigned int signs[3];
     for (int i = 0; i < 3; ++i) {
@@ -66,8 +91,11 @@ std::span<ColliderProxy*> ColliderTree::Along(const Sweep& sweep) {
     const Bounds start = sweep.probe.GetBounds();
     const btVector3 from = ToBullet(start.Center());
     const btVector3 reach = ToBullet(start.Extents() + 10.0f * Sweep::Tolerance);
+    found.clear();
     Gatherer gatherer(found);
-    tree.rayTestInternal(tree.m_root, from, from, inverse, signs, sweep.range, -reach, reach, stack, gatherer);
+    ForEachTree(layers, [&](btDbvt& tree) {
+        tree.rayTestInternal(tree.m_root, from, from, inverse, signs, sweep.range, -reach, reach, stack, gatherer);
+    });
     return found;
 }
 

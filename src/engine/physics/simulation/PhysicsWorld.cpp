@@ -132,7 +132,7 @@ void PhysicsWorld::WriteTransforms(float fraction) {
 }
 
 void PhysicsWorld::FindTriggerOverlaps(ColliderProxy& trigger) {
-    for (ColliderProxy* other : tree.Within(trigger.GetBounds())) {
+    for (ColliderProxy* other : tree.Within(trigger.GetBounds(), CollisionMask(trigger.Layer()))) {
         const bool foundFromOtherSide = other->IsTrigger() && other->Serial() < trigger.Serial();
         if (!foundFromOtherSide && (trigger.IsMobile() || other->IsMobile()) && trigger.MayTouch(*other) &&
             (trigger.IsListenedTo() || other->IsListenedTo()) &&

@@ -25,11 +25,11 @@ public:
 
     /// Refreshes the colliders that have changed. Every query begins with it.
     void Sync();
-    /// The first collider that `accepts` lets the sweep meet.
+    /// The first collider of `layers` that `accepts` lets the sweep meet.
     template <class Accepts>
-    Encounter FirstAlong(Sweep sweep, Accepts accepts) {
+    Encounter FirstAlong(Sweep sweep, LayerMask layers, Accepts accepts) {
         Encounter first;
-        for (ColliderProxy* collider : tree.Along(sweep)) {
+        for (ColliderProxy* collider : tree.Along(sweep, layers)) {
             const auto met = accepts(*collider) ? collider->Meet(sweep) : std::nullopt;
             if (met && (!first || met->distance < first.place.distance)) {
                 first = {collider, *met};
