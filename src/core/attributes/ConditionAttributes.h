@@ -25,6 +25,10 @@ struct ConditionAttribute : TarnwickBaseAttribute {
     std::string SecondProperty;
     bool BoolCondition = false;
     std::string NumericCondition;
+
+protected:
+    // Rather than the constructors, which its kinds inherit.
+    ~ConditionAttribute() override = default;
 };
 
 struct ActiveIfAttribute final : ConditionAttribute {
