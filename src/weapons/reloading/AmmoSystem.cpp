@@ -15,11 +15,12 @@ void AmmoSystem::Describe(TypeBuilder<AmmoSystem>& type) {
 }
 
 bool AmmoSystem::AddAmmo(int count) {
-    return TryChange(ammoCount, count, maxAmmoCount);
+    return TryChange(ammoCount, count, maxAmmoCount, true);
 }
 
 bool AmmoSystem::RemoveAmmo(int count) {
-    return unlimitedAmmo || WeaponUtilities::UnlimitedAmmo || TryChange(ammoCount, -std::int64_t{count}, maxAmmoCount);
+    return unlimitedAmmo || WeaponUtilities::UnlimitedAmmo ||
+           TryChange(ammoCount, -std::int64_t{count}, maxAmmoCount, false);
 }
 
 void AmmoSystem::SetAmmoCount(int count) {
@@ -33,9 +34,9 @@ void AmmoSystem::SetMaxAmmoCount(int count) {
     ammoCount = std::clamp(ammoCount, 0, maxAmmoCount);
 }
 
-bool AmmoSystem::TryChange(int& stock, std::int64_t change, int capacity) {
+bool AmmoSystem::TryChange(int& stock, std::int64_t change, int capacity, bool addition) {
     const std::int64_t result = stock + change;
-    if (result < 0 || (change > 0 && result > capacity)) {
+    if (result < 0 || ((addition || change > 0) && result > capacity)) {
         return false;
     }
     stock = static_cast<int>(result);

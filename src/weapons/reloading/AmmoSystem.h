@@ -37,8 +37,9 @@ public:
     void UnlimitedAmmo(bool value) { unlimitedAmmo = value; }
 
 protected:
-    /// Adds `change` to `stock`, unless that takes it below 0 or raises it above `capacity`.
-    static bool TryChange(int& stock, std::int64_t change, int capacity);
+    /// Adds `change` to `stock`, unless that takes it below 0, or leaves it above `capacity` for an addition or for a
+    /// change that raises it. So a stock that lies above its capacity can still be drawn from, but not added to.
+    static bool TryChange(int& stock, std::int64_t change, int capacity, bool addition);
 
 private:
     int ammoCount = 0;

@@ -118,11 +118,11 @@ void WeaponReloadSystem::RealisticCalculate() {
 }
 
 bool WeaponReloadSystem::AddClip(int count) {
-    return TryChange(clipCount, count, maxClipCount);
+    return TryChange(clipCount, count, maxClipCount, true);
 }
 
 bool WeaponReloadSystem::RemoveClip(int count) {
-    return HasEndlessReserve() || TryChange(clipCount, -std::int64_t{count}, maxClipCount);
+    return HasEndlessReserve() || TryChange(clipCount, -std::int64_t{count}, maxClipCount, false);
 }
 
 void WeaponReloadSystem::SetClipCount(int count) {

@@ -34,6 +34,15 @@ void SniperSight::OnCreate() {
     }
 }
 
+// It follows the zoom while inactive too, so the subscription lasts for its whole life.
+void SniperSight::OnDestroy() {
+    if (controller) {
+        if (const auto camera = controller->GetPlayerCamera()) {
+            camera->OnFOVProgressCallback.Remove(this, &SniperSight::OnFOVChanged);
+        }
+    }
+}
+
 void SniperSight::OnFOVChanged(float progress) {
     const float sightAlpha = controller->GetPlayerCamera()->IsZooming() ? 1.0f : 0.0f;
     for (const RenderComponent& sight : sightComponents) {

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFOVChanged(float progress);
 
     std::vector<RenderComponent> sightComponents;

@@ -103,6 +103,7 @@ TEST_F(ReloadTest, NoCountLeavesItsBounds) {
         EXPECT_FALSE(magazine->AddClip(count) || magazine->RemoveClip(count)) << count;
     }
     magazine->SetMaxClipCount(10);
+    EXPECT_FALSE(magazine->AddClip(0) || magazine->AddClip(-1));
     EXPECT_TRUE(magazine->RemoveClip(1));
     WeaponUtilities::UnlimitedAmmo = true;
     EXPECT_TRUE(magazine->RemoveAmmo(600));
