@@ -27,7 +27,7 @@ struct ConditionAttribute : TarnwickBaseAttribute {
     std::string NumericCondition;
 
 protected:
-    // Rather than the constructors, which its kinds inherit.
+    // Only its two kinds are made. They inherit its constructors, so the destructor is what stays out of reach.
     ~ConditionAttribute() override = default;
 };
 
