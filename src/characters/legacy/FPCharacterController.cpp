@@ -35,6 +35,7 @@ void FPCharacterController::OnStart() {
     GetCameraControl()->Initialize(this);
     FPController::OnStart();
     finalGroundedCheckRange = groundCheckRange + characterController->Center().y;
+    ExcludePlayerLayer();
 }
 
 void FPCharacterController::OnPhysicsStep() {

@@ -68,6 +68,10 @@ void FPController::SetLocomotionType(LocomotionType value) {
     moveVector = Vec3();
 }
 
+void FPController::ExcludePlayerLayer() {
+    ExcludeCullingLayers({std::string(CoreModules::LNC::Player)});
+}
+
 void FPController::ExcludeCullingLayers(const std::vector<std::string>& excludeLayers) {
     for (const std::string& name : excludeLayers) {
         const LayerMask others = ~LayerMask::Of({name});
@@ -96,7 +100,6 @@ void FPController::OnStart() {
     crouchCoroutineObject.emplace(this);
 
     isGrounded = previouslyGrounded = true;
-    ExcludeCullingLayers({std::string(CoreModules::LNC::Player)});
     OnGroundedCallback.Add(this, [this] { jumps.NoteLanding(); });
     OnBecomeAirCallback.Add(this, [this] { jumps.NoteTakeOff(); });
 }

@@ -151,6 +151,9 @@ protected:
     /// Where the roof is looked for, in the world.
     virtual engine::Vec3 Crown() const = 0;
 
+    /// Keeps the player's own colliders out of the ground, roof and wall checks: the rigid body from its creation, the
+    /// character body from its start.
+    void ExcludePlayerLayer();
     /// Runs in each frame once the input is read, whatever the locomotion.
     virtual void Sense() {}
     /// One frame of `Movement` locomotion. It leaves the result in `moveVector`.

@@ -40,6 +40,7 @@ void FPRigidbodyController::OnCreate() {
     materials.movePhysicMaterial.SetName("FrictionPhysics");
     materials.idlePhysicMaterial.SetName("MaxFrictionPhysics");
     materials.airPhysicMaterial.SetName("SlippyPhysics");
+    ExcludePlayerLayer();
 }
 
 void FPRigidbodyController::OnPhysicsStep() {

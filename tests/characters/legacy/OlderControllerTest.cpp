@@ -215,6 +215,8 @@ TEST_F(OlderControllerTest, ATakeOffThatNeverClearsTheGroundEndsAfterASecond) {
 
 TEST_F(OlderControllerTest, GroundSettingsChangeOnlyWhatTheyName) {
     Place(Rigid, R"("groundCullingLayer": "Everything", "groundCheckRadius": 0.25,)");
+    // From its creation on, before it has started.
+    EXPECT_EQ(player->GetGroundCullingLayer(), ~LayerMask::Of({"Player"}));
     Step();
     player->ExcludeCullingLayers({"No Such Layer", "Walls"});
     EXPECT_EQ(player->GetGroundCullingLayer(), ~LayerMask::Of({"Player", "Walls"}));

@@ -1,3 +1,5 @@
+#include "characters/rig/remote/RemoteBody.h"
+
 #include "characters/rig/remote/RemoteBodyIK.h"
 #include "engine/input/InputFeed.h"
 #include "support/WorldTest.h"
@@ -39,6 +41,16 @@ TEST_F(RemoteBodyTest, AStandingBodyFollowsOnlyATurnBeyondItsTolerance) {
         }
         EXPECT_EQ(turningFrames, 1);
         EXPECT_NEAR(Yaw(), 50.0f, 0.01f);
+
+        // A turn that has begun ends where it was heading, even if the component is switched off meanwhile.
+        player->GetTransform().SetEulerAngles({0, 90, 0});
+        Step();
+        player->GetTransform().SetEulerAngles({0, 100, 0});
+        Step();
+        EXPECT_LT(Yaw(), duration > 0.0f ? 90.0f : 100.01f);
+        Get<RemoteBody>("Figure")->SetEnabled(false);
+        Run(0.5f);
+        EXPECT_NEAR(Yaw(), 100.0f, 0.01f);
         Destroy(player);
         Step();
     }

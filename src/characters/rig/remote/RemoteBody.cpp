@@ -28,12 +28,6 @@ void RemoteBody::OnUpdate() {
     }
 }
 
-void RemoteBody::OnDisable() {
-    if (syncRotationCoroutine.Stop() && animator) {
-        animator->SetInt(turnAxisParameter, 0);
-    }
-}
-
 void RemoteBody::OnIkPass(int /*layer*/) {
     if (lookTarget) {
         animator->LookAt(lookTarget->Position(),
