@@ -53,31 +53,32 @@ void ColliderTree::Remove(Leaf& leaf) {
     }
 }
 
-template <class Search>
-void ColliderTree::ForEachTree(LayerMask layers, Search search) {
+template <class Visit>
+void ColliderTree::ForEachTree(LayerMask layers, Visit visit) {
     for (std::uint32_t bits = (layers & occupied).bits; bits != 0; bits &= bits - 1) {
-        search(trees[std::countr_zero(bits)].tree);
+        visit(trees[std::countr_zero(bits)]);
     }
 }
 
 // Colliders that arrive in rows grow long chains, which the small steps never undo.
 void ColliderTree::Tidy() {
-    for (std::uint32_t bits = occupied.bits; bits != 0; bits &= bits - 1) {
-        LayerTree& layer = trees[std::countr_zero(bits)];
+    ForEachTree(occupied, [](LayerTree& layer) {
         if (layer.tree.m_leaves >= std::max(2 * layer.leavesAtRebuild, LeavesWorthRebuilding)) {
             constexpr int PairedBelow = 8; // Pairing leaves off takes cubic time.
             layer.tree.optimizeTopDown(PairedBelow);
             layer.leavesAtRebuild = layer.tree.m_leaves;
         }
         layer.tree.optimizeIncremental(1);
-    }
+    });
 }
 
 std::span<ColliderProxy*> ColliderTree::Within(const Bounds& bounds, LayerMask layers) {
     found.clear();
     Gatherer gatherer(found);
     const btDbvtVolume volume = VolumeOf(bounds);
-    ForEachTree(layers, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, volume, stack, gatherer); });
+    ForEachTree(layers, [&](LayerTree& layer) {
+        layer.tree.collideTVNoStackAlloc(layer.tree.m_root, volume, stack, gatherer);
+    });
     return found;
 }
 
@@ -93,8 +94,9 @@ std::span<ColliderProxy*> ColliderTree::Along(const Sweep& sweep, LayerMask laye
     const btVector3 reach = ToBullet(start.Extents() + 10.0f * Sweep::Tolerance);
     found.clear();
     Gatherer gatherer(found);
-    ForEachTree(layers, [&](btDbvt& tree) {
-        tree.rayTestInternal(tree.m_root, from, from, inverse, signs, sweep.range, -reach, reach, stack, gatherer);
+    ForEachTree(layers, [&](LayerTree& layer) {
+        layer.tree.rayTestInternal(layer.tree.m_root, from, from, inverse, signs, sweep.range, -reach, reach, stack,
+                                   gatherer);
     });
     return found;
 }

@@ -43,9 +43,9 @@ private:
         int leavesAtRebuild = 0;
     };
 
-    /// Calls `search` with each tree of `layers` that holds a leaf.
-    template <class Search>
-    void ForEachTree(LayerMask layers, Search search);
+    /// Calls `visit` with each tree of `layers` that holds a leaf.
+    template <class Visit>
+    void ForEachTree(LayerMask layers, Visit visit);
 
     std::array<LayerTree, Layers::Count> trees;
     LayerMask occupied;
