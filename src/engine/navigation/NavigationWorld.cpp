@@ -111,9 +111,11 @@ void NavigationWorld::AssignSlots() {
     }
 }
 
+// The crowd hashes the cells in which it looks for neighbours into four buckets for each of its places. Agents that
+// stand in a regular pattern fill those buckets unevenly, and twice the places a crowd needs keep its searches short.
 void NavigationWorld::MakeCrowd() {
     crowd = std::make_unique<dtCrowd>();
-    crowd->init(static_cast<int>(std::bit_ceil(std::max(members.size(), SmallestCrowd))), UsualRadius,
+    crowd->init(static_cast<int>(std::bit_ceil(std::max(2 * members.size(), SmallestCrowd))), UsualRadius,
                 &mesh->Polygons());
     // About 20 candidate velocities for each agent, a third of the library's default.
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
