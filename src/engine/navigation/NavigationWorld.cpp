@@ -63,11 +63,16 @@ void NavigationWorld::Update() {
     if (Mesh() == nullptr || members.empty() || seconds <= 0.0f) {
         return;
     }
-    AssignSlots();
+    if (!crowd || std::cmp_less(crowd->getAgentCount(), members.size())) {
+        MakeCrowd();
+    }
+    // A large crowd's data does not stay in the cache from one walk over the agents to the next, so one walk both
+    // gives the slots and starts each agent's step.
     for (std::size_t i = 0; i < members.size(); ++i) {
         PrefetchAhead(i);
-        if (members[i].slot >= 0) {
-            members[i].agent->BeginStep(*crowd->getEditableAgent(members[i].slot), seconds);
+        Member& member = members[i];
+        if (AssignSlot(member)) {
+            member.agent->BeginStep(*crowd->getEditableAgent(member.slot), seconds);
         }
     }
     crowd->update(seconds, nullptr);
@@ -94,21 +99,15 @@ void NavigationWorld::PrefetchAhead(std::size_t index) const {
     }
 }
 
-void NavigationWorld::AssignSlots() {
-    if (!crowd || std::cmp_less(crowd->getAgentCount(), members.size())) {
-        MakeCrowd();
+bool NavigationWorld::AssignSlot(Member& member) {
+    if (!member.agent->Sync()) {
+        FreeSlot(member);
+    } else if (member.slot < 0) {
+        const Vec3 position = member.agent->Place().position;
+        const dtCrowdAgentParams setByEachStep{};
+        member.slot = crowd->addAgent(&position.x, &setByEachStep);
     }
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        PrefetchAhead(i);
-        Member& member = members[i];
-        if (!member.agent->Sync()) {
-            FreeSlot(member);
-        } else if (member.slot < 0) {
-            const Vec3 position = member.agent->Place().position;
-            const dtCrowdAgentParams setByEachStep{};
-            member.slot = crowd->addAgent(&position.x, &setByEachStep);
-        }
-    }
+    return member.slot >= 0;
 }
 
 // The crowd hashes the cells in which it looks for neighbours into four buckets for each of its places. Agents that

@@ -33,8 +33,8 @@ private:
     };
 
     void Update();
-    /// Gives a slot to exactly the agents that are on the mesh.
-    void AssignSlots();
+    /// Gives a slot to exactly the agents that are on the mesh; true if this one has one.
+    bool AssignSlot(Member& member);
     /// Asks for the data of the agents that a loop over the members reaches soon after `index`.
     void PrefetchAhead(std::size_t index) const;
     void MakeCrowd();
