@@ -156,6 +156,20 @@ TEST_F(PhysicsBodyTest, EachEnablingOfATriggerOverARestingBodyIsAnEnter) {
     EXPECT_THAT(log->entries, ElementsAre("enter Crate", "enter Crate"));
 }
 
+TEST_F(PhysicsBodyTest, AColliderReportsOverlapsOnlyWhileItIsATrigger) {
+    Floor();
+    const auto crate = Crate({0, 0.5f, 0});
+    const auto blow = Box("Blow", {0, 0.5f, 0}, Vec3(2))->GetComponent<Collider>();
+    const auto log = Listen(blow->GetObject());
+    ASSERT_TRUE(RunUntil([&] { return crate->IsSleeping(); }));
+    log->entries.clear();
+    for (const bool trigger : {true, false, true}) {
+        blow->SetTrigger(trigger);
+        Step(3);
+    }
+    EXPECT_THAT(log->entries, ElementsAre("enter Crate", "hit Crate", "enter Crate"));
+}
+
 TEST_F(PhysicsBodyTest, AnInterpolatedBodyMovesEvenlyWhileItIsTurnedEveryFrame) {
     const auto crate = Crate({});
     crate->SetInterpolate(true);

@@ -54,11 +54,15 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 std::uint64_t PhysicsWorld::Add(ColliderProxy& collider) {
     colliders.push_back(&collider);
+    if (collider.IsTrigger()) {
+        triggers.push_back(&collider);
+    }
     return ++lastSerial;
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider, ColliderTree::Leaf& leaf) {
     std::erase(colliders, &collider);
+    std::erase(triggers, &collider);
     std::erase(changed, &collider);
     tree.Remove(leaf);
 }
@@ -85,9 +89,9 @@ void PhysicsWorld::Step() {
     WriteTransforms(1.0f);
     Sync();
     tree.Tidy();
-    for (ColliderProxy* collider : colliders) {
-        if (collider->IsTrigger() && !collider->GetSolid()->IsEmpty()) {
-            FindTriggerOverlaps(*collider);
+    for (ColliderProxy* trigger : triggers) {
+        if (!trigger->GetSolid()->IsEmpty()) {
+            FindTriggerOverlaps(*trigger);
         }
     }
     contacts.Deliver();

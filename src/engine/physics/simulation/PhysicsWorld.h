@@ -73,6 +73,9 @@ private:
     ContactTracker contacts;
     Dynamics dynamics{contacts};
     std::vector<ColliderProxy*> colliders;
+    /// Those of `colliders` that are triggers, in the same order: a frame looks for their overlaps without reading
+    /// every collider. A collider that becomes a trigger or stops being one leaves the world and enters it again.
+    std::vector<ColliderProxy*> triggers;
     std::vector<ColliderProxy*> changed;
     std::vector<BodyProxy*> simulated;
     std::vector<JointProxy*> joints;
