@@ -125,6 +125,24 @@ bool RoutineTask::BeginWait(Wait& wait) {
     return ConditionHolds(wait);
 }
 
+RoutineOutlook RoutineTask::Outlook() const {
+    constexpr auto At = [](ResumePoint point) { return static_cast<std::uint8_t>(1u << static_cast<int>(point)); };
+    if (ended) {
+        return {};
+    }
+    const Wait& wait = innermost.promise().wait;
+    if (std::holds_alternative<WaitPhysicsStep>(wait)) {
+        return {At(ResumePoint::PhysicsStep)};
+    }
+    if (std::holds_alternative<WaitEndOfFrame>(wait)) {
+        return {At(ResumePoint::EndOfFrame)};
+    }
+    if (std::holds_alternative<RoutineHandle>(wait)) {
+        return {static_cast<std::uint8_t>(At(ResumePoint::Update) | At(ResumePoint::RoutineEnded))};
+    }
+    return {At(ResumePoint::Update), std::holds_alternative<WaitSeconds>(wait) ? wakeTime : -Infinity};
+}
+
 bool RoutineTask::IsWaitOver(ResumePoint point) {
     Wait& wait = innermost.promise().wait;
     switch (point) {
@@ -146,9 +164,11 @@ bool RoutineTask::IsWaitOver(ResumePoint point) {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    RoutineTask& task = *tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine)));
+    const std::size_t index = tasks.size();
+    RoutineTask& task = *tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine))).task;
     owner.GetObject().routines.push_back(&task);
     task.Begin();
+    tasks[index].outlook = task.Outlook(); // Beginning may have started others, which moves the list.
     return RoutineHandle(&task);
 }
 
@@ -170,21 +190,28 @@ void RoutineScheduler::Resume(ResumePoint point) {
     PollAll(point);
     // A routine that waits for another goes on in the frame in which that one ends.
     while (std::exchange(anyEnded, false)) {
-        std::erase_if(tasks, [](const auto& task) { return task->HasEnded(); });
+        std::erase_if(tasks, [](const Entry& entry) { return entry.task->HasEnded(); });
         PollAll(ResumePoint::RoutineEnded);
     }
 }
 
-// Each poll reads a task and then the frame of its innermost routine, which lie apart in memory.
+// Each poll reads a task and then the frame of its innermost routine, which lie apart in memory, so only the tasks
+// that may go on are polled, and they are asked for ahead.
 void RoutineScheduler::PollAll(ResumePoint point) {
+    const double now = Time::PreciseNow();
+    const auto due = [&](std::size_t i) { return tasks[i].outlook.MayResume(point, now); };
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        if (i + 2 * PrefetchDistance < count) {
-            Prefetch(tasks[i + 2 * PrefetchDistance].get());
+        if (i + 2 * PrefetchDistance < count && due(i + 2 * PrefetchDistance)) {
+            Prefetch(tasks[i + 2 * PrefetchDistance].task.get());
         }
-        if (i + PrefetchDistance < count) {
-            tasks[i + PrefetchDistance]->PrefetchWait();
+        if (i + PrefetchDistance < count && due(i + PrefetchDistance)) {
+            tasks[i + PrefetchDistance].task->PrefetchWait();
         }
-        tasks[i]->Poll(point);
+        if (due(i)) {
+            RoutineTask& task = *tasks[i].task;
+            task.Poll(point);
+            tasks[i].outlook = task.Outlook(); // The poll may have started others, which moves the list.
+        }
     }
 }
 

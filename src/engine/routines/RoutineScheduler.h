@@ -9,6 +9,17 @@ namespace engine {
 /// The moments of a frame at which waits can end.
 enum class ResumePoint { Update, PhysicsStep, EndOfFrame, RoutineEnded };
 
+/// When a routine can go on next: at which moments of a frame, and from when on. A scheduler keeps this beside each
+/// routine, so that it passes over a waiting one without reading its memory.
+struct RoutineOutlook {
+    std::uint8_t points = 0;      ///< Bit `1 << ResumePoint` for each moment at which the wait may end.
+    double notBefore = -Infinity; ///< The scaled time before which it cannot end at `Update`.
+
+    bool MayResume(ResumePoint point, double now) const {
+        return (points & 1u << static_cast<int>(point)) != 0 && (point != ResumePoint::Update || now >= notBefore);
+    }
+};
+
 /// One started routine, with the chain of those nested in it.
 class RoutineTask final : public Object {
 public:
@@ -22,6 +33,8 @@ public:
     void Poll(ResumePoint point);
     /// Asks for the memory that holds what the routine waits for, ahead of a poll.
     void PrefetchWait() const;
+    /// What its current wait allows; nothing once it has ended.
+    RoutineOutlook Outlook() const;
     void End();
 
     static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
@@ -55,9 +68,14 @@ public:
     void NoteEnded(RoutineTask& task);
 
 private:
+    struct Entry {
+        std::unique_ptr<RoutineTask> task;
+        RoutineOutlook outlook;
+    };
+
     void PollAll(ResumePoint point);
 
-    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    std::vector<Entry> tasks;
     bool anyEnded = false;
 };
 

@@ -16,6 +16,17 @@ public:
         co_yield std::move(wait);
         Note(note);
     }
+    /// Waits for each moment of a frame in turn.
+    Routine EveryKindOfWait() {
+        co_yield WaitPhysicsStep{};
+        Note("physics");
+        co_yield WaitSeconds{0.2f};
+        Note("scaled");
+        co_yield WaitEndOfFrame{};
+        Note("end");
+        co_yield NextFrame{};
+        Note("next");
+    }
     Routine AtOnce() {
         Note("at once");
         co_return;
@@ -51,6 +62,12 @@ TEST_F(RoutinesTest, EachWaitEndsInItsFrame) {
     Start(WaitUntil{[] { return true; }}, "already");
     Step(5);
     EXPECT_THAT(host->notes, ElementsAre("already@0", "physics@1", "zero@1", "end@1", "until@2", "scaled@3"));
+}
+
+TEST_F(RoutinesTest, ARoutineThatChangesItsKindOfWaitGoesOnAtEachKindsMoment) {
+    host->StartRoutine(host->EveryKindOfWait());
+    Step(5);
+    EXPECT_THAT(host->notes, ElementsAre("physics@1", "scaled@3", "end@3", "next@4"));
 }
 
 TEST_F(RoutinesTest, OnlyScaledWaitsStandWhilePaused) {
