@@ -33,7 +33,7 @@ private:
     };
 
     void Update();
-    /// Gives a slot to exactly the agents that are on the mesh; true if this one has one.
+    /// Gives the member a slot if its agent is on the mesh, and frees its slot if not; true if it has one.
     bool AssignSlot(Member& member);
     /// Asks for the data of the agents that a loop over the members reaches soon after `index`.
     void PrefetchAhead(std::size_t index) const;
