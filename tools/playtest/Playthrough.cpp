@@ -12,6 +12,7 @@
 #include "playtest/SkilledBot.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace playtest {
 
@@ -36,6 +37,22 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+/// Counts only the time in which the calling thread ran, so that a frame that the system set aside for other work
+/// shows what it cost the game.
+class ThreadStopwatch {
+public:
+    double Seconds() const { return Now() - start; }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
+    double start = Now();
 };
 
 std::unique_ptr<Bot> MakeBot(const PlaythroughOptions& options) {
@@ -89,11 +106,13 @@ void Playthrough::Step(World& world) {
 
     const bool hitches = options.hitch > 0.0f && secondsInPlay > SecondsBeforeHitch && !std::exchange(hadHitch, true);
     const Stopwatch frame;
+    const ThreadStopwatch frameRunning;
     world.Step(hitches ? options.hitch : 1.0f / options.framesPerSecond);
     const double milliseconds = frame.Seconds() * 1000.0;
     report.frames.Add(milliseconds);
     if (playing) {
         report.playFrames.Add(milliseconds);
+        report.longestPlayFrameRunning = std::max(report.longestPlayFrameRunning, frameRunning.Seconds() * 1000.0);
         secondsInPlay += Time::Delta();
     }
     Watch();

@@ -30,10 +30,10 @@ std::string Report::ToJson() const {
     return fmt::format(R"({{"levels_won": {}, "levels_lost": {}, "revives": {}, "game_seconds": {:.1f}, )"
                        R"("wall_seconds": {:.2f}, "errors_logged": {}, "stalls": {}, "state_hash": "{:016x}", )"
                        R"("live_objects": {}, "frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}, )"
-                       R"("play_frame_ms_max": {:.3f}, "peak_rss_mb": {:.1f}}})",
+                       R"("play_frame_ms_max": {:.3f}, "play_frame_cpu_ms_max": {:.3f}, "peak_rss_mb": {:.1f}}})",
                        levelsWon, levelsLost, revives, gameSeconds, wallSeconds, errorsLogged, stalls, stateHash,
                        liveObjects, frames.Percentile(0.5), frames.Percentile(0.99), playFrames.Longest(),
-                       PeakMemoryInMegabytes());
+                       longestPlayFrameRunning, PeakMemoryInMegabytes());
 }
 
 std::uint64_t HashState() {

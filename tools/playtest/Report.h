@@ -35,6 +35,8 @@ struct Report {
     std::size_t liveObjects = 0; ///< At the end of the last level load.
     FrameTimes frames;
     FrameTimes playFrames; ///< Those between the start of play and the level's result.
+    /// The most time that the game's thread ran in one frame of play, in milliseconds.
+    double longestPlayFrameRunning = 0.0;
 
     bool Passed() const { return errorsLogged == 0 && stalls == 0; }
     std::string ToJson() const;
