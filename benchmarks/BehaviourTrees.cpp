@@ -1,4 +1,5 @@
 #include "Allocations.h"
+#include "Statistics.h"
 #include "ai/AITypes.h"
 #include "engine/Engine.h"
 #include "engine/frame/World.h"
@@ -60,6 +61,6 @@ void TickingTrees(benchmark::State& state) {
         world.Step(FrameTime);
     }
 }
-BENCHMARK(TickingTrees)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickingTrees)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Allocations.h"
 #include "ShippedGame.h"
+#include "Statistics.h"
 #include "characters/health/ObjectHealth.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -128,7 +129,12 @@ void Frame(benchmark::State& state) {
     }
     game.Report(state);
 }
-BENCHMARK(Frame)->Arg(50)->Arg(200)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 /// The same, with the gun silent: frames in which nothing spawns, is hit or changes its text.
 void QuietFrame(benchmark::State& state) {
@@ -244,6 +250,11 @@ void BareLibraries(benchmark::State& state) {
     state.counters["walked"] = walked;
     game.Report(state);
 }
-BENCHMARK(BareLibraries)->Arg(50)->Arg(200)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLibraries)
+    ->Arg(50)
+    ->Arg(200)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 
 } // namespace

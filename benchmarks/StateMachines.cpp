@@ -1,4 +1,5 @@
 #include "Allocations.h"
+#include "Statistics.h"
 #include "ai/AITypes.h"
 #include "engine/frame/World.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -58,6 +59,11 @@ void PatrollingAgents(benchmark::State& state) {
         world.Step(FrameTime);
     }
 }
-BENCHMARK(PatrollingAgents)->Arg(100)->Arg(1000)->Iterations(900)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PatrollingAgents)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(900)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Fastest);
 
 } // namespace
