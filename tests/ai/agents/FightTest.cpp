@@ -208,6 +208,17 @@ TEST_F(BrawlerTest, SurvivesLosingItsTargetAtEveryStage) {
     EXPECT_TRUE(Enters("Start", 0.3f));
 }
 
+using UnarmedTest = AgentTest;
+
+TEST_F(UnarmedTest, WithoutAttacksItOnlyFacesATargetInReach) {
+    SpawnQuarry({1, 0, 0});
+    SpawnAgent(R"("Start": { "$type": "AIMeleeCombatBehaviour", "fieldOfView": "@.", "attackState": "Sequental" })");
+    Run(1.0f);
+    EXPECT_THAT(hits, testing::IsEmpty());
+    EXPECT_FALSE(controller->GetNavMeshAgent()->IsStopped());
+    EXPECT_LT(Angle(body->GetTransform().Forward(), Axis::Right), 5.0f);
+}
+
 class GunnerTest : public AgentTest {
 protected:
     void SpawnGunner(std::string_view settings) {
