@@ -2,6 +2,7 @@
 
 #include "ai/tree/BehaviourNode.h"
 #include "ai/tree/GlobalVariablesStorage.h"
+#include "core/attributes/ViewAttributes.h"
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 
@@ -12,6 +13,7 @@ void BehaviourTreeAsset::Describe(TypeBuilder<BehaviourTreeAsset>& type) {
         .Field("name", &BehaviourTreeAsset::name)
         .Field("singleCall", &BehaviourTreeAsset::singleCall)
         .Field("description", &BehaviourTreeAsset::description)
+        .With(CoreModules::TextAreaAttribute())
         .Field("rootNode", &BehaviourTreeAsset::rootNode)
         .Field("variables", &BehaviourTreeAsset::variables);
 }
