@@ -40,6 +40,12 @@ constexpr int MeasuredFrames = 300;
 constexpr float QuietFirstRow = 18.0f;
 constexpr float QuietWarmUp = 6.0f;
 
+/// The two sizes of horde whose frames are compared.
+void TwoHordes(benchmark::internal::Benchmark* family) {
+    family->Arg(50)->Arg(200)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+    family->ComputeStatistics("min", Fastest);
+}
+
 /// Where the `index`th of a horde stands, on the walkable ground nearest its place in the rows.
 Vec3 PlaceInHorde(int index, float firstRow = FirstRow) {
     const Vec3 player = Utilities::PlayerTransform()->Position();
@@ -129,12 +135,7 @@ void Frame(benchmark::State& state) {
     }
     game.Report(state);
 }
-BENCHMARK(Frame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Iterations(MeasuredFrames)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Fastest);
+BENCHMARK(Frame)->Apply(TwoHordes);
 
 /// The same, with the gun silent: frames in which nothing spawns, is hit or changes its text.
 void QuietFrame(benchmark::State& state) {
@@ -250,11 +251,6 @@ void BareLibraries(benchmark::State& state) {
     state.counters["walked"] = walked;
     game.Report(state);
 }
-BENCHMARK(BareLibraries)
-    ->Arg(50)
-    ->Arg(200)
-    ->Iterations(MeasuredFrames)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BareLibraries)->Apply(TwoHordes);
 
 } // namespace
