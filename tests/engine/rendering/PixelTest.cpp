@@ -136,6 +136,29 @@ TEST_F(Pixels, SpotLightReachesOnlyItsConeAndRange) {
     EXPECT_LT(BrightnessOf({0, 0, 5}), 0.02f);
 }
 
+TEST_F(Pixels, EachOfUpToFourNearestLampsLightsItsPatch) {
+    camera->background = Color::Black;
+    AddBox({0, 0, 5.5f}, {20, 20, 1});
+    // One above the other, each reaching only the wall just behind it; the last is the farthest from the eye.
+    const std::array<Vec3, 5> places{Vec3(0, 0, 4.5f), {0, -1.2f, 4.5f}, {0, 1.2f, 4.5f}, {0, -2.4f, 4.5f},
+                                     {0, 2.4f, 4.6f}};
+    for (std::size_t lamps = 1; lamps <= places.size(); ++lamps) {
+        const Ref<Light> lamp = CreateObject("Lamp")->AddComponent<Light>();
+        lamp->kind = LightKind::Point;
+        lamp->range = 0.9f;
+        lamp->GetTransform().SetPosition(places[lamps - 1]);
+        Draw();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const float brightness = BrightnessOf(places[i] * Vec3(1, 1, 0) + Vec3(0, 0, 5));
+            if (i < std::min<std::size_t>(lamps, 4)) {
+                EXPECT_GT(brightness, 0.2f) << "lamp " << i << " of " << lamps;
+            } else {
+                EXPECT_LT(brightness, 0.02f) << "lamp " << i << " of " << lamps;
+            }
+        }
+    }
+}
+
 TEST_F(Pixels, MaterialsBlendEmitAndFade) {
     AddUnlitBox({0, 2, 5}, Color::Red.WithAlpha(0.5f)).blend = BlendMode::Alpha;
     AddUnlitBox({0, 4, 10}, Color::Green.WithAlpha(0.5f)).blend = BlendMode::Alpha;

@@ -16,10 +16,23 @@ enum Variant : unsigned {
     Graded = 1 << 3,
     Glossy = 1 << 4,
     TwoSided = 1 << 5,
-    Lamps = 1 << 6,
+    Lamps = 1 << 6, ///< At least one lamp; with the next two bits, one to four.
     Shadows = 1 << 7,
-    SoftShadows = 1 << 8
+    SoftShadows = 1 << 8,
+    OneMoreLamp = 1 << 9,
+    TwoMoreLamps = 1 << 10,
+    AnyLamps = Lamps | OneMoreLamp | TwoMoreLamps
 };
+
+/// The software renderer runs a loop of unknown length far more slowly than one that it can unroll, so each
+/// shader is built for the number of lamps that it adds up.
+unsigned LampVariant(int lamps) {
+    if (lamps <= 0) {
+        return 0;
+    }
+    const int more = lamps - 1;
+    return Lamps | ((more & 1) != 0 ? OneMoreLamp : 0) | ((more & 2) != 0 ? TwoMoreLamps : 0);
+}
 
 /// Things that would cover fewer pixels across than this are left out.
 constexpr float SmallestPixels = 1.0f;
@@ -29,7 +42,7 @@ unsigned VariantFor(const Look& look, unsigned lighting) {
                        (look.graded ? Graded : 0);
     if (look.lit) {
         variant |= Lit | (look.gloss > 0.0f ? Glossy : 0) | (look.doubleSided ? TwoSided : 0) |
-                   (look.receiveShadows ? lighting : lighting & Lamps);
+                   (look.receiveShadows ? lighting : lighting & AnyLamps);
     }
     return variant;
 }
@@ -45,9 +58,9 @@ ScenePainter::ScenePainter(AssetCache& cache, FrameStats& stats)
     : cache(cache),
       stats(stats),
       shadowMap(stats),
-      surfaceProgram(
-          SurfaceVertexShader, SurfaceFragmentShader,
-          {"LIT", "TEXTURED", "EMISSION_MAP", "GRADED", "GLOSSY", "TWO_SIDED", "LAMPS", "SHADOWS", "SOFT_SHADOWS"}),
+      surfaceProgram(SurfaceVertexShader, SurfaceFragmentShader,
+                     {"LIT", "TEXTURED", "EMISSION_MAP", "GRADED", "GLOSSY", "TWO_SIDED", "LAMPS", "SHADOWS",
+                      "SOFT_SHADOWS", "ONE_MORE_LAMP", "TWO_MORE_LAMPS"}),
       skyProgram(CoverVertexShader, SkyShader),
       effectGeometry(sizeof(TriangleVertex), {{0, 3, offsetof(TriangleVertex, position)},
                                               {1, 3, offsetof(TriangleVertex, normal)},
@@ -98,7 +111,7 @@ void ScenePainter::Draw(const Camera& camera, const Camera* over, const Surface&
 
 void ScenePainter::SetView(const Camera& camera, Color sky) {
     ViewConstants view(camera, sky);
-    lightingVariant = view.lampCount.x > 0.0f ? Lamps : 0;
+    lightingVariant = LampVariant(static_cast<int>(view.lampCount.x));
     if (shadowMap.Apply(view)) {
         lightingVariant |= Shadows | (Quality::Current().shadows == ShadowEdges::Soft ? SoftShadows : 0);
     }

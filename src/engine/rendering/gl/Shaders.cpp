@@ -29,7 +29,7 @@ layout(std140) uniform View {
     vec4 uShadow;            // where the far map takes over, where shadows end, strength, texel height in the map
     vec4 uCascadeScale[2];   // w: metres per texel
     vec4 uCascadeOffset[2];
-    vec4 uLampCount;
+    vec4 uLampCount;         // x: how many of the lamps are in use, which each shader is built for
     Lamp uLamps[4];
 };
 
@@ -132,7 +132,15 @@ float SunShare(vec3 normal, float depth) {
 vec3 LampLight(vec3 normal) {
     vec3 light = vec3(0.0);
 #ifdef LAMPS
-    for (int i = 0; i < int(uLampCount.x); ++i) {
+    const int lampCount = 1
+#ifdef ONE_MORE_LAMP
+        + 1
+#endif
+#ifdef TWO_MORE_LAMPS
+        + 2
+#endif
+        ;
+    for (int i = 0; i < lampCount; ++i) {
         vec3 toLamp = uLamps[i].place.xyz - vWorld;
         float squared = dot(toLamp, toLamp) + 1e-6;
         toLamp *= inversesqrt(squared);
