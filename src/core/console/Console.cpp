@@ -148,12 +148,13 @@ void Console::OnLateUpdate() {
 }
 
 void Console::OnDisable() {
+    // Closing first, so that whatever the switch's listeners log still reaches the console.
+    SwitchState(State::Close);
     std::ranges::for_each(SwitchingActions(), &InputAction::Disable);
     engine::Log::OnMessage.Remove(this, &Console::HandleEngineLog);
     if (*inCharge == this) {
         inCharge = nullptr;
     }
-    SwitchState(State::Close);
 }
 
 void Console::SubscribeActions() {

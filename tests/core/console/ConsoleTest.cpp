@@ -198,9 +198,11 @@ TEST_F(ConsoleTest, ClosesAtOnceWhenDeactivatedAndBearsZeroSettings) {
     Step();
     EXPECT_EQ(console->GetFontSize(), 15);
     EXPECT_EQ(console->GetWindow().y, 0.0f);
+    console->OnSwitchStateCallback.Add(console.Get(), [](State now) { Log::Info("now {}", EnumName(now)); });
     console->GetObject().SetActive(false);
     EXPECT_TRUE(console->IsClosed());
     EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_THAT(Lines(), Contains("now Close"));
 }
 
 TEST_F(ConsoleTest, ASecondConsoleCannotLeaveTheGameFrozen) {
