@@ -80,7 +80,7 @@ void Console::Draw() {
 }
 
 void Console::DrawGUIButtons(ImmediateFrame& frame) {
-    const Vec2 size = SwitchButtonSize * static_cast<float>(styles.fontSize);
+    const Vec2 size = SwitchButtonSize * static_cast<float>(fontSize);
     const float left = rightAlignButtons ? window.width - 2.0f * size.x : 0.0f;
     if (frame.Button(RectAt({left, window.height}, size), "Small", styles.window)) {
         ToggleState(State::OpenSmall);
@@ -103,7 +103,7 @@ void Console::DrawLogs(ImmediateFrame& frame, const Rect& area) {
 
 void Console::DrawCommandRow(ImmediateFrame& frame, Rect row) {
     if (!inputCaret.empty()) {
-        const auto width = static_cast<float>(styles.fontSize);
+        const auto width = static_cast<float>(fontSize);
         frame.Label({row.x, row.y, width, row.height}, inputCaret, styles.input);
         row.x += width;
         row.width -= width;

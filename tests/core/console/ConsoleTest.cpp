@@ -219,6 +219,9 @@ TEST_F(ConsoleTest, WorksByItsButtons) {
         InputFeed::Click({x, 960 - yFromTop});
         Step(3);
     };
+    // Two buttons of 3.5 by 2 ems, at 540 / 39 = 13 pixels an em.
+    click(95, 10);
+    EXPECT_TRUE(console->IsClosed());
     click(70, 10);
     const float height = console->GetWindow().height;
     ASSERT_FLOAT_EQ(height, 0.7f * 960);
