@@ -13,7 +13,8 @@ void NotificationBoard::Describe(TypeBuilder<NotificationBoard>& type) {
 
 void NotificationBoard::OnCreate() {
     for (int i = 0; i < capacity; ++i) {
-        const Ref<NotificationLog> log = Instantiate(entryTemplate, {.parent = container->GetTransform()});
+        const Ref<NotificationLog> log =
+            Instantiate(entryTemplate, {.position = Vec3(), .rotation = Quat(), .parent = container->GetTransform()});
         log->GetObject().SetActive(false);
         logs.push_back(log);
     }

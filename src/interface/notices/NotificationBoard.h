@@ -4,7 +4,8 @@
 
 namespace TarnwickFPSRuntime::UIModules::UIElements::NotificationSystem {
 
-/// Shows notifications from a ring of entries that it makes in advance.
+/// Shows notifications from a ring of entries that it makes in advance. They are made at the world's origin, unturned,
+/// for a layout on the container to place.
 class NotificationBoard final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<NotificationBoard>& type);

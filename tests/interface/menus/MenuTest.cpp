@@ -214,9 +214,9 @@ TEST_F(MenuTest, TipsGoOnInTurnAlsoWithABufferLargerThanTheirNumber) {
 
 TEST_F(MenuTest, TheBoardReusesItsOldestEntryOnTopAndEntriesExpire) {
     using namespace NotificationSystem;
-    WriteAsset("Entry", R"({ "$extends": "Curtain", "components": { "UiRect": { "size": [200, 40] }, "Text": {},
-        "TextNotification": { "label": "@.", "lifeTime": 1 } } })");
-    const auto board = Spawn(R"({ "components": { "UiRect": {}, "TextNotifier": {},
+    WriteAsset("Entry", R"({ "$extends": "Curtain", "position": [30, 20, 0], "rotation": [0, 0, 45],
+        "components": { "UiRect": { "size": [200, 40] }, "Text": {}, "TextNotification": { "label": "@.", "lifeTime": 1 } } })");
+    const auto board = Spawn(R"({ "position": [100, 50, 0], "components": { "UiRect": {}, "TextNotifier": {},
         "NotificationBoard": { "container": "@.", "template": "Entry", "capacity": 2 } } })");
     for (const char* line : {"one", "two", "three"}) {
         board->GetComponent<TextNotifier>()->Post(line);
@@ -226,6 +226,11 @@ TEST_F(MenuTest, TheBoardReusesItsOldestEntryOnTopAndEntriesExpire) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0]->GetText() + shown[1]->GetText(), "threetwo");
     EXPECT_EQ(shown[0]->GetRect().Size(), Vec2(200, 40));
+    for (const auto& entry : *board->GetComponent<NotificationBoard>()) {
+        EXPECT_THAT(entry->GetTransform().Position(), IsNear(Vec3(0), 0.01f));
+        EXPECT_THAT(entry->GetTransform().Forward(), IsNear(Axis::Forward, 0.01f));
+        EXPECT_THAT(entry->GetTransform().Up(), IsNear(Axis::Up, 0.01f));
+    }
     Run(1.0f);
     EXPECT_FALSE(board->GetComponentInChildren<Text>());
     EXPECT_FALSE(Spawn(R"({ "components": { "NotificationBoard": { "capacity": -1 } } })")
