@@ -140,8 +140,8 @@ TEST_F(Pixels, EachOfUpToFourNearestLampsLightsItsPatch) {
     camera->background = Color::Black;
     AddBox({0, 0, 5.5f}, {20, 20, 1});
     // One above the other, each reaching only the wall just behind it; the last is the farthest from the eye.
-    const std::array<Vec3, 5> places{Vec3(0, 0, 4.5f), {0, -1.2f, 4.5f}, {0, 1.2f, 4.5f}, {0, -2.4f, 4.5f},
-                                     {0, 2.4f, 4.6f}};
+    const std::array<Vec3, 5> places{
+        Vec3(0, 0, 4.5f), {0, -1.2f, 4.5f}, {0, 1.2f, 4.5f}, {0, -2.4f, 4.5f}, {0, 2.4f, 4.6f}};
     for (std::size_t lamps = 1; lamps <= places.size(); ++lamps) {
         const Ref<Light> lamp = CreateObject("Lamp")->AddComponent<Light>();
         lamp->kind = LightKind::Point;
