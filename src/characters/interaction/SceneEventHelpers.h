@@ -66,7 +66,7 @@ class ToggleInputEvent final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<ToggleInputEvent>& type);
 
-    /// With the new state, after the three bound events.
+    /// With the new state, after the bound events.
     engine::Event<bool> OnToggleCallback;
 
     bool Active() const { return active; }
