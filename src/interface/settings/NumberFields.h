@@ -56,7 +56,7 @@ private:
     int decimalPoint = 0; ///< Decimals of a corrected number.
 };
 
-/// Caps a typed frame rate, and clears a text that does not begin with one of the digits 1 to 9.
+/// Caps a typed frame rate, and clears a text that is not all digits or that begins with 0.
 class InputFrameRateValidator final : public NumberField {
 public:
     static void Describe(engine::TypeBuilder<InputFrameRateValidator>& type);
