@@ -1,6 +1,7 @@
 #include "ai/body/AIWeaponHelper.h"
 
-#include "engine/physics/Contacts.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/types/MenuAttributes.h"
 
 using namespace engine;

@@ -1,7 +1,6 @@
 #include "ai/combat/Cues.h"
 
 #include "core/utilities/TarnwickExtension.h"
-#include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/effects/ParticleSystem.h"
 

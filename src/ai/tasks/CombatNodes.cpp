@@ -5,7 +5,7 @@
 #include "ai/combat/Damage.h"
 #include "core/attributes/ViewAttributes.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "weapons/shooting/WeaponShootingSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/ui/widgets/Widget.h"
 
 namespace TarnwickFPSRuntime::UIModules::UIElements {
