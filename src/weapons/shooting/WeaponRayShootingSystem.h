@@ -18,7 +18,7 @@ public:
     engine::Event<const engine::Hit&> OnFireRayCallback;
     /// What was hit has health, and is still alive.
     engine::Event<engine::Ref<engine::Transform>> OnDamageCallback;
-    /// Once for each death, by the first ray of any weapon that finds the target dead.
+    /// Once for each death, by the first ray of any hitscan weapon that finds the target dead.
     engine::Event<engine::Ref<engine::Transform>> OnKillCallback;
 
     engine::LayerMask GetDirectionLayer() const override { return cullingLayer; }
