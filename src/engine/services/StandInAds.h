@@ -38,8 +38,6 @@ public:
     void Close();
 
 private:
-    friend class Advertisements;
-    friend class BannerAd;
     friend class FullScreenAd;
 
     struct Showing {
