@@ -87,7 +87,7 @@ struct FieldInfo {
 class TypeInfo {
 public:
     std::string name;          ///< "Transition"
-    std::string qualifiedName; ///< "TarnwickFPSRuntime.UIModules.Transition"
+    std::string qualifiedName; ///< "TarnwickFPSRuntime.UIModules.UIElements.Animation.Transition"
     const std::type_info* id = nullptr;
     const TypeInfo* base = nullptr;
     Attributes attributes;
