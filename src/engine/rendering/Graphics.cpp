@@ -63,22 +63,8 @@ Screenshot Graphics::Capture() {
     return window->Painter().ReadPixels();
 }
 
-void Graphics::Finish() {
-    if (IsAvailable()) {
-        Window::Current()->Painter().Finish();
-    }
-}
-
 FrameStats Graphics::Stats() {
     return IsAvailable() ? Window::Current()->Painter().Stats() : FrameStats{};
-}
-
-std::string Graphics::DeviceName() {
-    return IsAvailable() ? Window::Current()->Painter().DeviceName() : "None";
-}
-
-std::string Graphics::DeviceVersion() {
-    return IsAvailable() ? Window::Current()->Painter().DeviceVersion() : "None";
 }
 
 std::size_t Graphics::MemoryInUse() {

@@ -4,7 +4,6 @@
 #include "engine/rendering/Color32.h"
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,14 +38,9 @@ public:
     static void SetDrawing(bool drawing);
     /// Draws the world as it stands now and reads the result. Throws `std::logic_error` without a window.
     static Screenshot Capture();
-    /// Waits until the device has drawn everything, for timing.
-    static void Finish();
 
     /// Of the last frame drawn.
     static FrameStats Stats();
-    /// The device's name and its driver's version; "None" without a window.
-    static std::string DeviceName();
-    static std::string DeviceVersion();
     /// An estimate of what meshes, textures and render targets take on the device.
     static std::size_t MemoryInUse();
 };

@@ -20,10 +20,6 @@ bool HasTarget(const Camera* camera) {
     return static_cast<bool>(camera->target);
 }
 
-std::string DeviceString(GLenum name) {
-    return reinterpret_cast<const char*>(glGetString(name));
-}
-
 } // namespace
 
 FramePainter::FramePainter() {
@@ -91,14 +87,6 @@ Screenshot FramePainter::ReadPixels() const {
     screen.Bind();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     return shot;
-}
-
-std::string FramePainter::DeviceName() const {
-    return DeviceString(GL_RENDERER);
-}
-
-std::string FramePainter::DeviceVersion() const {
-    return DeviceString(GL_VERSION);
 }
 
 std::size_t FramePainter::MemoryInUse() const {

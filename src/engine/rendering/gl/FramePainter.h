@@ -26,8 +26,6 @@ public:
     static bool FillsOnProcessor() { return gl::FillsOnProcessor(); }
 
     FrameStats Stats() const { return stats; }
-    std::string DeviceName() const;
-    std::string DeviceVersion() const;
     std::size_t MemoryInUse() const;
 
 private:
