@@ -26,11 +26,6 @@ bool Widget::IsInteractable() const {
     return interactable;
 }
 
-void Widget::SetPressedLook(float scale, Color tint) {
-    pressedScale = scale;
-    pressedTint = tint;
-}
-
 void Widget::OnPointerDown(const UiPointer& /*pointer*/) {
     if (IsUsable()) {
         ++holders;

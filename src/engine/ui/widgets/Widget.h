@@ -27,8 +27,6 @@ public:
     void ForceLook(std::optional<Look> look) { forcedLook = look; }
     /// How long a change of look takes, in real seconds.
     float FadeDuration() const { return fadeDuration; }
-    /// Scales and tints for the pressed look.
-    void SetPressedLook(float scale, Color tint);
 
     void OnPointerDown(const UiPointer& pointer) override;
     void OnPointerUp(const UiPointer& pointer) override;
