@@ -186,13 +186,6 @@ bool Animator::IsFading(int layer) const {
     return layer >= 0 && layer < std::ssize(layers) && layers[layer].IsFading();
 }
 
-void Animator::SetLayerWeight(int layer, float weight) {
-    Bind();
-    if (layer >= 0 && layer < std::ssize(layers)) {
-        layers[layer].SetWeight(weight);
-    }
-}
-
 bool Animator::HasParameter(AnimationName name) const {
     return controller && controller->FindParameter(name) != AnimationController::None;
 }

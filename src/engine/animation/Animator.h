@@ -65,7 +65,6 @@ public:
     /// The state that is playing or being faded to; all zero for an unknown layer.
     StateInfo CurrentState(int layer = 0) const;
     bool IsFading(int layer = 0) const;
-    void SetLayerWeight(int layer, float weight);
 
     bool HasParameter(AnimationName name) const;
     float GetFloat(AnimationName name) const;

@@ -39,7 +39,6 @@ public:
     const AnimationController::Layer& Definition() const { return *layer; }
     StateInfo Current() const { return InfoOf(states.back()); }
     bool IsFading() const { return states.size() > 1; }
-    void SetWeight(float value) { weight = Clamp01(value); }
 
     void Rewind();
     void CrossFade(int node, float seconds, float startTime);
