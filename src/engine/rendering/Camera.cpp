@@ -8,16 +8,6 @@
 
 namespace engine {
 
-void RenderTexture::Describe(TypeBuilder<RenderTexture>& type) {
-    type.Base<Texture>().Field("size", &RenderTexture::size);
-}
-
-void RenderTexture::SetSize(int newWidth, int newHeight) {
-    constexpr int LongestSide = 4096;
-    Resize(Clamp(newWidth, 1, LongestSide), Clamp(newHeight, 1, LongestSide));
-    size = Size();
-}
-
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClip", &Camera::nearClip)
