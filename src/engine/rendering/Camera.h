@@ -8,7 +8,7 @@ class RenderTexture;
 
 /// What a camera draws on.
 enum class Backdrop {
-    Sky,   ///< A gradient from `background` overhead to the fog's colour at the horizon.
+    Sky,   ///< A gradient from `background` overhead to a paler horizon, in the fog's colour while there is fog.
     Color, ///< Plain `background`.
     Keep   ///< What earlier cameras drew. Everything that this one sees comes out in front: a weapon in the hand.
 };
