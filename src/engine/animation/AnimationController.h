@@ -4,7 +4,6 @@
 #include "engine/animation/clips/AnimationClip.h"
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
