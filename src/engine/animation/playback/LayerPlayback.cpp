@@ -54,7 +54,6 @@ void LayerPlayback::ForEachMotion(const State& state, Visit visit) const {
 
 void LayerPlayback::Rewind() {
     states.clear();
-    weight = layer->weight;
     lastEntered = None;
     CrossFade(0, 0.0f, 0.0f);
 }
@@ -185,12 +184,12 @@ void LayerPlayback::Weigh(State& state) const {
 
 void LayerPlayback::ListEvents(State& state, Notices& notices) const {
     const double from = std::exchange(state.eventsHeardUpTo, state.progress);
-    if (weight == 0.0f) {
+    if (layer->weight == 0.0f) {
         return;
     }
     ForEachMotion(state, [&](const Motion& motion, float share) {
         motion.clip->ForEachEvent(from, state.progress,
-                                  [&](const ClipEvent& event) { notices.push_back({&event, share * weight}); });
+                                  [&](const ClipEvent& event) { notices.push_back({&event, share * layer->weight}); });
     });
 }
 
@@ -226,7 +225,7 @@ StateInfo LayerPlayback::InfoOf(const State& state) const {
 }
 
 void LayerPlayback::AddTo(PoseBinding& pose) const {
-    if (weight == 0.0f) {
+    if (layer->weight == 0.0f) {
         return;
     }
     for (const State& state : states) {
@@ -234,7 +233,7 @@ void LayerPlayback::AddTo(PoseBinding& pose) const {
             pose.Add(*motion.clip, motion.channels, motion.clip->TimeAt(state.progress), share);
         });
     }
-    pose.EndLayer(weight);
+    pose.EndLayer(layer->weight);
 }
 
 LayerPlayback::RootMotion LayerPlayback::CurrentRootMotion() const {

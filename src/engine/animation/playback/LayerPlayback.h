@@ -85,7 +85,6 @@ private:
     std::span<float> parameters;
 
     std::vector<State> states; ///< Oldest first, never empty.
-    float weight = 1.0f;
     float fadeTime = 0.0f;
     int lastEntered = AnimationController::None;
 };
