@@ -1,7 +1,6 @@
 #include "game/levels/LevelManager.h"
 
 #include "engine/rendering/Camera.h"
-#include "engine/rendering/Texture.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "game/analytics/GameAnalyticsManager.h"
 #include "game/economy/Upgrades.h"

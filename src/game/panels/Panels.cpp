@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Utilities.h"
 
 namespace Gravelhorn::Scripts {
 

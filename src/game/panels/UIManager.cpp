@@ -1,6 +1,5 @@
 #include "game/panels/UIManager.h"
 
-#include "engine/rendering/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
