@@ -25,7 +25,7 @@ public:
     Tween& SetEase(Ease value);
     /// Seconds before it starts. The start value is read only then.
     Tween& SetDelay(float seconds);
-    /// Repeats without end.
+    /// `Restart` and `PingPong` repeat without end; `Once`, the default, plays once.
     Tween& SetLoop(TweenLoop value);
     /// Plays on while the game is paused.
     Tween& SetUnscaledTime(bool value = true);
