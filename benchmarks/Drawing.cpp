@@ -1,4 +1,3 @@
-
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/frame/World.h"
