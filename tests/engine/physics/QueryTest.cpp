@@ -1,5 +1,8 @@
 #include "PhysicsWorldTest.h"
+#include "engine/math/Random.h"
 #include "engine/terrain/Terrain.h"
+
+#include <set>
 
 using namespace engine;
 using PhysicsQueryTest = PhysicsWorldTest;
@@ -56,6 +59,96 @@ TEST_F(PhysicsQueryTest, CastsSkipWhatTheyStartInAndHonourMaskAndTriggerRule) {
     EXPECT_EQ(Physics::CastRay({}, Infinity, LayerMask().With(Layers::Default), Triggers::Ignore).collider->Name(),
               "Far");
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 6}, 0.1f, LayerMask().With(Layers::Default)).size(), 0u);
+}
+
+// The search keeps small colliders that have never moved in square cells of the ground and the rest in one tree, so
+// queries must find colliders on cell borders, on both sides of zero, wider than a cell, and moved across cells.
+TEST_F(PhysicsQueryTest, QueriesFindWhatIsThereWhereverTheSearchFilesIt) {
+    RandomGenerator random(11);
+    std::vector<std::pair<Ref<SceneObject>, Bounds>> boxes;
+    const auto add = [&](Vec3 center, Vec3 size) {
+        boxes.emplace_back(Box(fmt::format("Box{}", boxes.size()), center, size), Bounds::FromCenter(center, size));
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 size(random.Range(0.2f, 9.0f), random.Range(0.2f, 3.0f), random.Range(0.2f, 9.0f));
+        Vec3 center(random.Range(-150.0f, 150.0f), random.Range(-5.0f, 5.0f), random.Range(-150.0f, 150.0f));
+        if (i % 5 == 0) {
+            center.x = 32.0f * std::round(center.x / 32.0f);
+        }
+        add(center, size);
+    }
+    add({10, 0, -40}, {120, 1, 2});
+    add({-70, 2, 70}, {3, 3, 90});
+    Physics::CastRay({}); // Files everything where it first stands.
+    for (int i = 0; i < 300; i += 7) {
+        const Vec3 to = boxes[i].second.Center() + Vec3(random.Range(-60.0f, 60.0f), 0, random.Range(-60.0f, 60.0f));
+        boxes[i].first->GetTransform().SetPosition(to);
+        boxes[i].second = Bounds::FromCenter(to, boxes[i].second.Size());
+    }
+
+    const auto names = [](const auto& found) {
+        std::set<std::string> result;
+        for (const auto& item : found) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(item)>, Hit>) {
+                result.insert(item.collider->Name());
+            } else {
+                result.insert(item->Name());
+            }
+        }
+        return result;
+    };
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const Vec3 center(random.Range(-200.0f, 200.0f), random.Range(-6.0f, 6.0f), random.Range(-200.0f, 200.0f));
+        const float radius = random.Range(0.5f, 40.0f);
+        std::set<std::string> near;
+        for (const auto& [object, bounds] : boxes) {
+            if (Distance(bounds.ClosestPoint(center), center) < radius - 0.01f) {
+                near.insert(object->Name());
+            }
+        }
+        const std::set<std::string> found = names(Physics::OverlapSphere(center, radius));
+        EXPECT_TRUE(std::ranges::includes(found, near));
+        for (const std::string& extra : found) {
+            if (!near.contains(extra)) {
+                const auto& bounds = boxes[std::stoi(extra.substr(3))].second;
+                EXPECT_NEAR(Distance(bounds.ClosestPoint(center), center), radius, 0.02f) << extra;
+            }
+        }
+
+        Vec3 direction = i % 4 == 0 ? Vec3(0, -1, 0) : i % 4 == 1 ? Vec3(1, 0, 0) : random.OnUnitSphere();
+        direction.y *= 0.1f;
+        direction = Normalized(direction);
+        const float range = i % 3 == 0 ? Infinity : random.Range(1.0f, 300.0f);
+        std::set<std::string> crossed;
+        for (const auto& [object, bounds] : boxes) {
+            float enter = 0.0f;
+            float leave = range;
+            for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+                if (direction[axis] == 0.0f) {
+                    enter = bounds.min[axis] < center[axis] && center[axis] < bounds.max[axis] ? enter : Infinity;
+                    continue;
+                }
+                const float a = (bounds.min[axis] - center[axis]) / direction[axis];
+                const float b = (bounds.max[axis] - center[axis]) / direction[axis];
+                enter = std::max(enter, std::min(a, b));
+                leave = std::min(leave, std::max(a, b));
+            }
+            if (enter < leave - 0.01f && !bounds.Contains(center)) {
+                crossed.insert(object->Name());
+            }
+        }
+        const std::set<std::string> hit = names(Physics::CastRayAll({center, direction}, range));
+        EXPECT_TRUE(std::ranges::includes(hit, crossed));
+    }
+    // Rays that pass only through the part of a box on a cell border that juts out of its cell.
+    for (int i = 5; i < 300; i += 5) {
+        const auto& [object, bounds] = boxes[i];
+        const Vec3 jut(bounds.min.x + bounds.Size().x / 4, bounds.Center().y, bounds.min.z - 30);
+        for (const Ray& ray : {Ray{jut, Axis::Forward}, Ray{jut + Vec3(0, 0, 60), Axis::Back}}) {
+            EXPECT_TRUE(names(Physics::CastRayAll(ray, 80)).contains(object->Name())) << object->Name();
+        }
+    }
 }
 
 TEST_F(PhysicsQueryTest, QueriesSeeThisFramesMovesSizesAndParents) {
