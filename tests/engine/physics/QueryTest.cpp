@@ -149,6 +149,10 @@ TEST_F(PhysicsQueryTest, QueriesFindWhatIsThereWhereverTheSearchFilesIt) {
             EXPECT_TRUE(names(Physics::CastRayAll(ray, 80)).contains(object->Name())) << object->Name();
         }
     }
+    const float nowhere = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(nowhere), 5).empty());
+    EXPECT_TRUE(Physics::CastRayAll({Vec3(nowhere, 0, 0), Axis::Forward}).empty());
+    EXPECT_TRUE(Physics::CastRayAll({Vec3(), Vec3(nowhere)}).empty());
 }
 
 TEST_F(PhysicsQueryTest, QueriesSeeThisFramesMovesSizesAndParents) {

@@ -37,11 +37,14 @@ bool operator==(const btDbvtVolume& a, const btDbvtVolume& b) {
     return a.Mins() == b.Mins() && a.Maxs() == b.Maxs();
 }
 
-/// Far enough to keep cell numbers and their products well inside an int.
-constexpr float Farthest = 1e7f;
+/// A coordinate, brought near enough to keep cell numbers well inside an int; one that is not a number stands at 0.
+float Kept(float coordinate) {
+    constexpr float Farthest = 1e7f;
+    return std::isnan(coordinate) ? 0.0f : std::clamp(coordinate, -Farthest, Farthest);
+}
 
 int CellAt(float coordinate) {
-    return static_cast<int>(std::floor(std::clamp(coordinate, -Farthest, Farthest) / CellSize));
+    return static_cast<int>(std::floor(Kept(coordinate) / CellSize));
 }
 
 std::uint64_t KeyOf(int x, int z) {
@@ -50,7 +53,7 @@ std::uint64_t KeyOf(int x, int z) {
 
 /// The first and last cell along an axis whose colliders may reach into [low, high].
 std::pair<int, int> CellsMeeting(float low, float high) {
-    const float first = std::ceil(std::clamp(low - CellReach, -Farthest, Farthest) / CellSize) - 1.0f;
+    const float first = std::ceil(Kept(low - CellReach) / CellSize) - 1.0f;
     return {static_cast<int>(first), CellAt(high + CellReach)};
 }
 
