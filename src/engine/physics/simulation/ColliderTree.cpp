@@ -88,10 +88,9 @@ ColliderTree::Branch& ColliderTree::HomeOf(LayerTrees& trees, const Bounds& boun
     const int x = CellAt(centre.x);
     const int z = CellAt(centre.z);
     CellRange& occupied = trees.occupied;
-    if (occupied.IsEmpty()) {
-        occupied = {x, x, z, z};
-    }
-    occupied = {std::min(occupied.x0, x), std::max(occupied.x1, x), std::min(occupied.z0, z), std::max(occupied.z1, z)};
+    occupied = occupied.IsEmpty() ? CellRange{x, x, z, z}
+                                  : CellRange{std::min(occupied.x0, x), std::max(occupied.x1, x),
+                                              std::min(occupied.z0, z), std::max(occupied.z1, z)};
     return trees.cells[KeyOf(x, z)];
 }
 
@@ -224,14 +223,15 @@ std::span<ColliderProxy*> ColliderTree::Along(const Sweep& sweep, LayerMask mask
             !clip(2, occupied.z0 * CellSize, (occupied.z1 + 1) * CellSize, t0, t1)) {
             return;
         }
-        const auto [xFrom, xTo] = std::minmax(At(centre.x, sweep.direction.x, t0), At(centre.x, sweep.direction.x, t1));
+        const auto [xFrom, xTo] =
+            std::minmax({At(centre.x, sweep.direction.x, t0), At(centre.x, sweep.direction.x, t1)});
         const auto [x0, x1] = CellsMeeting(xFrom - extents.x, xTo + extents.x);
         for (int x = std::max(x0, occupied.x0); x <= std::min(x1, occupied.x1); ++x) {
             float enter = t0;
             float leave = t1;
             if (clip(0, x * CellSize, (x + 1) * CellSize, enter, leave)) {
                 const auto [zFrom, zTo] =
-                    std::minmax(At(centre.z, sweep.direction.z, enter), At(centre.z, sweep.direction.z, leave));
+                    std::minmax({At(centre.z, sweep.direction.z, enter), At(centre.z, sweep.direction.z, leave)});
                 const auto [z0, z1] = CellsMeeting(zFrom - extents.z, zTo + extents.z);
                 ForEachCell(trees, {x, x, z0, z1}, search);
             }
