@@ -55,6 +55,7 @@ void FramePainter::DrawTargetCameras(std::span<const Camera* const> ordered, Win
     for (const Camera* camera : ordered) {
         const Camera* over = previous != nullptr && previous->target == camera->target ? previous : nullptr;
         scene.Prepare(*camera, over);
+        scene.DrawShadows(*camera, over);
         window.ShowWaitingFrame();
         scene.Draw(*camera, over, cache.TargetOf(*camera->target).AsSurface());
         overlay.DrawWorldLists(*camera);
@@ -67,6 +68,7 @@ void FramePainter::DrawScreenCameras(std::span<const Camera* const> ordered, Win
     const Camera* beneath = nullptr;
     for (const Camera* camera : ordered) {
         scene.Prepare(*camera, beneath);
+        scene.DrawShadows(*camera, beneath);
         window.ShowWaitingFrame();
         scene.Draw(*camera, beneath, surface);
         post.AfterCamera(*camera);

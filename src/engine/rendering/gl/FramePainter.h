@@ -14,8 +14,8 @@ class FramePainter {
 public:
     FramePainter();
 
-    /// Lays out each camera's picture before it shows the window's last frame, if that is still waiting, and only
-    /// then sends the new one to the device.
+    /// Lays out each camera's picture and sends its shadow map before it shows the window's last frame, if that is
+    /// still waiting, so that the map is set up while the last frame is filled; only then sends the new picture.
     void Draw(Window& window);
     /// Of the frame just drawn.
     Screenshot ReadPixels() const;

@@ -83,11 +83,14 @@ void ScenePainter::Prepare(const Camera& camera, const Camera* over) {
     BuildBatches(camera);
 }
 
-void ScenePainter::Draw(const Camera& camera, const Camera* over, const Surface& surface) {
-    const bool keeps = KeepsLight(camera, over);
-    if (!keeps) {
+void ScenePainter::DrawShadows(const Camera& camera, const Camera* over) {
+    if (!KeepsLight(camera, over)) {
         shadowMap.Draw(queue);
     }
+}
+
+void ScenePainter::Draw(const Camera& camera, const Camera* over, const Surface& surface) {
+    const bool keeps = KeepsLight(camera, over);
     SetView(camera, keeps ? over->background : camera.background);
     instances.Upload();
     stream.Upload();

@@ -15,7 +15,9 @@ public:
     /// Culls and sorts what the camera sees, and its shadows, without the device. `over` is the camera whose picture
     /// is on the surface already, or null if there is none.
     void Prepare(const Camera& camera, const Camera* over);
-    /// Draws what `Prepare` laid out for the same camera.
+    /// Draws the shadow map that `Prepare` laid out for the same camera, unless it stands in the light of `over`.
+    void DrawShadows(const Camera& camera, const Camera* over);
+    /// Draws the picture that `Prepare` laid out for the same camera, after `DrawShadows`.
     void Draw(const Camera& camera, const Camera* over, const Surface& surface);
 
     std::size_t Bytes() const { return shadowMap.Bytes() + effectGeometry.Bytes() + stream.Bytes(); }
