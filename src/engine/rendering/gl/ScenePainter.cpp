@@ -16,7 +16,7 @@ enum Variant : unsigned {
     Graded = 1 << 3,
     Glossy = 1 << 4,
     TwoSided = 1 << 5,
-    Lamps = 1 << 6, ///< At least one lamp; with the next two bits, one to four.
+    Lamps = 1 << 6, ///< At least one lamp; with `OneMoreLamp` and `TwoMoreLamps`, one to four.
     Shadows = 1 << 7,
     SoftShadows = 1 << 8,
     OneMoreLamp = 1 << 9,
