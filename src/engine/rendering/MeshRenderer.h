@@ -9,7 +9,8 @@ namespace engine {
 class Mesh;
 class StaticScenery;
 
-/// Draws a mesh at its object's pose. All that share a mesh and a kind of material take one draw call together.
+/// Draws a mesh at its object's pose. Opaque ones and decals that share a mesh and a kind of material take one draw
+/// call together, unless blend shapes deform them; other see-through ones only while they are neighbours in distance.
 class MeshRenderer final : public Renderer {
 public:
     static void Describe(TypeBuilder<MeshRenderer>& type);

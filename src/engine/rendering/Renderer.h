@@ -23,7 +23,7 @@ public:
     void SetSharedMaterial(Ref<Material> value);
     /// A copy of the shared material that only this renderer uses, made on first call: the way to override a property
     /// for one object. Renderers whose materials differ only in the amounts of their colours, emission or saturation
-    /// are still drawn together, so long as all or none of them glow or have a saturation other than 1.
+    /// are still drawn together, so long as all or none of them have emission or a saturation other than 1.
     Material& OwnMaterial();
     bool HasOwnMaterial() const { return ownMaterial != nullptr; }
     /// Its own material, else the shared one, else the default.

@@ -30,7 +30,7 @@ struct TriangleList {
 };
 
 /// Base of renderers that make their triangles anew for each camera: particles, lines and trails. Without a material
-/// they are unlit and alpha-blended. Neighbours in drawing order whose materials match share a draw call.
+/// they are unlit and alpha-blended. Neighbours in drawing order whose materials and tints match share a draw call.
 ///
 /// A subclass that overrides `OnEnable` or `OnDisable` calls this class's too.
 class TriangleRenderer : public Renderer {
