@@ -50,7 +50,7 @@ public:
     /// The one last chosen, or else the display's own.
     static Resolution CurrentResolution();
     /// Sizes a plain window (shrunk, in proportion, to what the display has room for), switches the display in
-    /// exclusive full screen, and sets how finely the scene is drawn in a full-screen window.
+    /// exclusive full screen, and sets how finely the scene is drawn in a full-screen or maximized window.
     static void SetResolution(Resolution resolution);
 
     /// `Windowed` by default.

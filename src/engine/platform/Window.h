@@ -20,12 +20,14 @@ public:
 
 struct WindowOptions {
     std::string title = "Gravelhorn";
-    PixelSize size;         ///< Left empty: the tallest 9:16 window that fits the desktop, or 540x960 when offscreen.
+    /// Left empty: the tallest 9:16 window that fits the desktop with a tenth of its height to spare, or 540x960 when
+    /// offscreen.
+    PixelSize size;
     bool offscreen = false; ///< Needs no display and shows nothing; for tests, tools and screenshots.
 };
 
-/// The one window, with its OpenGL ES 3 context. While it exists, each step of a world draws a frame into it and
-/// `Screen` follows its size. It may be opened before or after the world, and may outlive it.
+/// The one window, with its OpenGL ES 3 context. While it exists and is not minimized, each step of a world draws a
+/// frame into it; `Screen` follows its size. It may be opened before or after the world, and may outlive it.
 class Window {
 public:
     /// Starts SDL's video and events. Throws `WindowError`.
@@ -48,9 +50,10 @@ public:
     bool IsMinimized() const;
     bool IsOffscreen() const { return offscreen; }
 
-    /// In pixels, as of the last `FollowSize`.
+    /// In pixels. A resize by the player shows here from the next `FollowSize` on.
     PixelSize Size() const { return size; }
-    /// Takes note of a resize by the player. Each step does so first, so that a frame has one size throughout.
+    /// Takes note of a resize by the player. Each step does so in its input phase, after any physics steps, so that
+    /// updating, layout and drawing see one size.
     void FollowSize();
     void Resize(PixelSize size);
     /// Turns a position in a mouse event (y down, in desktop points) into screen pixels (y up).

@@ -26,7 +26,7 @@ struct Screenshot {
     void SavePng(const std::filesystem::path& file) const;
 };
 
-/// Drawing as a whole. A frame is drawn in each step of the world while a `Window` exists.
+/// Drawing as a whole. A frame is drawn in each step of the world while a `Window` exists and is not minimized.
 class Graphics {
 public:
     /// The start-up hook that gives drawing its place in the frame.
