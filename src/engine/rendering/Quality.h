@@ -21,7 +21,8 @@ inline EnumNames NamesOf(ShadowFit) {
     return "Close Stable";
 }
 
-/// `Forced` filters every texture at the highest level.
+/// For the smoothly filtered textures of the scene; the interface's are never filtered so. `Forced` takes the device's
+/// highest level.
 enum class Anisotropy { Disabled, Enabled, Forced };
 inline EnumNames NamesOf(Anisotropy) {
     return "Disabled Enabled Forced";
@@ -37,7 +38,7 @@ struct Quality {
 
     int textureLimit = 0; ///< How many of their finest mip levels the textures of the scene go without.
     Anisotropy anisotropy = Anisotropy::Enabled;
-    int anisotropyLevel = 4; ///< 1..16, for every texture of the scene.
+    int anisotropyLevel = 4; ///< 1..16, within what the device offers.
 
     int verticalSync = 1; ///< Display refreshes per frame; 0 is off.
 
