@@ -22,7 +22,7 @@ struct Screenshot {
 
     /// At a screen point. Throws `std::out_of_range` outside the picture.
     Color At(int x, int y) const;
-    /// Makes the folder if need be. Throws `std::runtime_error`.
+    /// Makes the folder if need be. Throws `std::runtime_error` if it cannot write, `std::invalid_argument` if empty.
     void SavePng(const std::filesystem::path& file) const;
 };
 
