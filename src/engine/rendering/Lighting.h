@@ -12,7 +12,7 @@ inline EnumNames NamesOf(FogMode) {
 /// Where the light in the shade comes from.
 enum class AmbientMode {
     Sky,      ///< From the camera's background colour, so that it suits any sky.
-    Gradient, ///< `ambientColor` from above, blending into `groundColor` from below.
+    Gradient, ///< `ambientColor` from above, blending into that light tinted by `groundColor` from below.
     Flat = 3, ///< `ambientColor` from all sides.
     Custom    ///< Like `Gradient`, without the rim.
 };
