@@ -20,7 +20,7 @@ struct PixelSize {
 struct Resolution {
     int width = 0;
     int height = 0;
-    int refreshRate = 0; ///< In hertz; 0 leaves the choice to the display.
+    int refreshRate = 0; ///< In hertz. `Screen::SetResolution` takes 0 as the current resolution's rate.
 
     auto operator<=>(const Resolution&) const = default;
 };
