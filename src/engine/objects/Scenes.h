@@ -21,7 +21,7 @@ public:
     /// Where a load rests while its activation is held.
     static constexpr float HeldProgress = 0.9f;
 
-    /// Raised once, when it is done.
+    /// Raised once, when it has been carried out or has failed; never for one that was cancelled.
     Event<> OnCompleted;
 
     float Progress() const { return progress; }
@@ -66,7 +66,7 @@ public:
     static bool IsLoaded(std::string_view name);
     /// In order of loading.
     static std::vector<std::string> LoadedNames();
-    /// Empty before the first single load.
+    /// Empty before the first single load, and after the active scene has been unloaded.
     static const std::string& ActiveName();
 };
 
