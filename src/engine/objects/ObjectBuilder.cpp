@@ -74,7 +74,7 @@ void ObjectBuilder::BuildComponents(SceneObject& object, const Data& components)
         }
     }
 
-    // What the listed components require, and the data left out, goes before them.
+    // Components that the listed ones require and the data leaves out go before them.
     const std::size_t listed = object.components.size();
     for (std::size_t i = 1; i < listed; ++i) {
         object.AttachRequirements(*object.components[i]->ownType);
