@@ -14,7 +14,7 @@ enum class LogLevel { Info, Warning, Error, Exception };
 /// The game's log. Any thread may write to it. Formats are fmt's, and ignore the locale.
 class Log {
 public:
-    /// Raised for every message, on the thread that wrote it.
+    /// Raised for every message, on the thread that wrote it, except one that a listener writes while it is told.
     static inline StaticEvent<LogLevel, const std::string&> OnMessage;
 
     static void Write(LogLevel level, const std::string& message);

@@ -49,8 +49,8 @@ private:
     std::function<T()> makeInitial;
 };
 
-/// This run's one `T`, made on first use. It outlives every scene object and asset, and every service that it
-/// asked for in its constructor.
+/// This run's one `T`, made on first use. It outlives every scene object and asset; every service that it asked for
+/// in its constructor outlives it.
 template <class T>
 T& Service() {
     static T* instance = nullptr;
