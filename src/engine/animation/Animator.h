@@ -59,7 +59,8 @@ public:
 
     /// Jumps to the start of a state, given by short name or full path.
     void Play(AnimationName state, int layer = AnyLayer) { CrossFade(state, 0.0f, layer); }
-    /// Blends to a state over `seconds`, starting it `startTime` seconds in. The present state is restarted.
+    /// Blends to a state over `seconds`, starting it `startTime` seconds in. Asking for the state that is playing
+    /// starts it again.
     void CrossFade(AnimationName state, float seconds, int layer = AnyLayer, float startTime = 0.0f);
     bool HasState(AnimationName state, int layer = AnyLayer) const;
     /// The state that is playing or being faded to; all zero for an unknown layer.

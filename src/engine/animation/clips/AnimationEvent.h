@@ -25,8 +25,8 @@ public:
     const std::string& Method() const { return method; }
     /// Calls the method on every component of `object` that has it, or else on those of the nearest ancestor.
     void Fire(SceneObject& object, float weight) const;
-    /// Reads the stored argument for the receiver that `Fire` would call first, so that an asset that it names is
-    /// loaded now rather than in the frame of the first call. A failure is logged against that receiver.
+    /// Reads the stored argument for the first receiver to which `Fire` would hand it, so that an asset that it names
+    /// is loaded now rather than in the frame of the first call. A failure is logged against that receiver.
     void Prepare(SceneObject& object) const;
 
 private:

@@ -27,7 +27,7 @@ public:
     void EndLayer(float layerWeight);
 
     void WriteTransforms();
-    /// Writes all else: each value while a clip drives it, and its rest value once when that ends.
+    /// Writes all else: each value while a clip drives it, and, but for a setter, its rest value once when that ends.
     void WriteProperties();
     std::optional<Quat> RotationOf(const Transform& bone) const;
 
