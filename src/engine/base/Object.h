@@ -52,7 +52,8 @@ private:
 [[noreturn]] void ThrowNullReference(const std::type_info& pointerType);
 
 /// A weak reference to an `Object`, or to an interface that one implements. It tests false once the object is
-/// destroyed, and throws `NullReferenceError` if followed then. It compares and hashes by identity, dead or alive.
+/// destroyed, and throws `NullReferenceError` if followed then. Two references compare and hash by identity, dead or
+/// alive; against a pointer or null, a dead one counts as null.
 template <class T>
 class Ref {
 public:
@@ -65,7 +66,7 @@ public:
         requires std::convertible_to<U*, T*>
     Ref(const Ref<U>& other) : target(other.Get()), lifetime(other.GetLifetime()) {}
 
-    /// The object, or null. The pointer is good until the end of the frame.
+    /// The object, or null. For a scene object or a component, the pointer is good until the end of the frame.
     T* Get() const { return lifetime.IsAlive() ? target : nullptr; }
     explicit operator bool() const { return lifetime.IsAlive(); }
     T& operator*() const { return *operator->(); }
