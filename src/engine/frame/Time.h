@@ -20,7 +20,8 @@ public:
     static double PreciseUnscaledNow();
     static std::int64_t FrameCount();
 
-    /// 1 by default; 0 pauses. A change takes effect with the next frame. Negative or non-finite values are refused.
+    /// 1 by default; 0 pauses. A change takes effect with the next frame, except that 0 also holds back the physics
+    /// steps still due in this one. Negative or non-finite values are refused.
     static float Scale();
     static void SetScale(float scale);
 

@@ -55,7 +55,8 @@ public:
     /// Tells components that the application went to the background, or came back. Going saves the preferences.
     void SetPaused(bool paused);
 
-    /// Raised each frame at `phase`. A service subscribes in its constructor.
+    /// Raised at `phase`: once a frame, but for `Physics` once for each physics step. A service subscribes in its
+    /// constructor.
     static Event<>& On(Phase phase);
     /// Has `hook` run at the start of every world, before its first scene. Adding it again changes nothing.
     static void AddStartUpHook(void (*hook)());
