@@ -33,7 +33,8 @@ std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 point, float maxDistance) 
     return lastFound && Distance(lastFound->position, point) <= maxDistance ? lastFound : std::nullopt;
 }
 
-/// The true nearest point, or none if the search has passed `maxDistance`.
+/// The true nearest point, or none if the search has passed `maxDistance`. A point further outside than the mesh's
+/// span is first brought in to that distance, and then only a point near the nearest is found.
 std::optional<MeshPoint> NavigationMesh::SearchOutwards(Vec3 point, float maxDistance) const {
     // The cost of a search grows with its box, so a point far outside is brought closer first.
     const float span = Length(bounds.Size());

@@ -25,7 +25,8 @@ struct Route {
     bool reachesGoal = false;
 };
 
-/// A baked mesh, with the searches over it. None of them allocates.
+/// A baked mesh, with the searches over it. None of them allocates, but for the corners of a path that is filled for
+/// the first time.
 class NavigationMesh {
 public:
     /// Takes over a tile made by `dtCreateNavMeshData`.
