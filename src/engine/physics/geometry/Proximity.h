@@ -5,8 +5,9 @@
 #include <array>
 #include <optional>
 
-// Distances and sweeps in closed form. Bullet's iterative ones round off edges and are centimetres out against a
-// street-long box, which a walking character would feel and a decal would show.
+// Distances and sweeps on the true shapes, with sharp edges: nearest points in closed form, a probe's line by halving
+// and a sweep by advancing to the parting plane. Bullet's iterative ones round off edges and are centimetres out
+// against a street-long box, which a walking character would feel and a decal would show.
 
 namespace engine {
 

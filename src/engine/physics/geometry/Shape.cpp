@@ -10,7 +10,8 @@ namespace {
 /// Nothing is thinner, so that an object scaled to nothing still has a mass and a surface.
 constexpr float LeastExtent = 0.001f;
 
-/// An upright prism whose outline is `sides` points on an ellipse.
+/// A prism from end to end of `axis`, whose `sides` side faces touch the ellipse that `extents` gives across it, so
+/// that it holds a round shape.
 void AppendPrism(const RigidPose& pose, Vec3 extents, int axis, int sides, std::vector<Vec3>& corners) {
     const float step = 2.0f * Pi / static_cast<float>(sides);
     const auto corner = [&](int side, float end) {
