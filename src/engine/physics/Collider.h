@@ -32,7 +32,8 @@ public:
     Transform& BodyTransform() const;
     /// The box around it in the world.
     Bounds GetBounds() const;
-    /// Its point nearest to `point`; `point` itself if that lies inside.
+    /// Its point nearest to `point`; `point` itself if that lies inside. A mesh has no inside: from within, this is
+    /// the nearest point of its triangles.
     Vec3 ClosestPoint(Vec3 point) const;
     /// Adds three world-space corners for each triangle of its surface. Round shapes are given as eight-sided prisms.
     void AppendTriangles(std::vector<Vec3>& worldCorners) const;
@@ -131,7 +132,8 @@ private:
     CapsuleAxis axis = CapsuleAxis::Y;
 };
 
-/// The triangles of a mesh. As a trigger, and on a body that is simulated, it acts as their convex hull.
+/// The triangles of a mesh. As a trigger, and on a body that is simulated, it acts as their convex hull; queries
+/// always meet the triangles themselves.
 class MeshCollider final : public Collider {
 public:
     static void Describe(TypeBuilder<MeshCollider>& type);

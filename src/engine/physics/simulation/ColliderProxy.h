@@ -10,8 +10,8 @@ namespace engine {
 
 class PhysicsWorld;
 
-/// The physics world's side of a collider. Queries and triggers use it directly. Bullet sees it as a part of its
-/// body if that is simulated, and otherwise as an obstacle of its own.
+/// The physics world's side of a collider. Queries and triggers use it directly. Bullet sees a solid one as a part of
+/// its body if that is simulated, and otherwise as an obstacle of its own; it never sees a trigger.
 class ColliderProxy final : TransformWatcher {
 public:
     explicit ColliderProxy(Collider& owner);

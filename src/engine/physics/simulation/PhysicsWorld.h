@@ -17,7 +17,7 @@ struct Encounter {
     SurfacePoint place;
 };
 
-/// The service that holds every enabled collider, body and joint, and runs the physics step.
+/// The service that holds every enabled collider and joint and every simulated body, and runs the physics step.
 class PhysicsWorld final : public Object {
 public:
     PhysicsWorld();
@@ -73,8 +73,9 @@ private:
     ContactTracker contacts;
     Dynamics dynamics{contacts};
     std::vector<ColliderProxy*> colliders;
-    /// Those of `colliders` that are triggers, in the same order: a frame looks for their overlaps without reading
-    /// every collider. A collider that becomes a trigger or stops being one leaves the world and enters it again.
+    /// Those of `colliders` that are triggers, in the same order: a physics step looks for their overlaps without
+    /// reading every collider. A collider that becomes a trigger or stops being one leaves the world and enters it
+    /// again.
     std::vector<ColliderProxy*> triggers;
     std::vector<ColliderProxy*> changed;
     std::vector<BodyProxy*> simulated;
