@@ -24,7 +24,7 @@ public:
     /// touch. Does nothing while disabled.
     CollisionFlags Move(Vec3 motion);
 
-    /// How far the last move really went, per second; zero if no time passed.
+    /// How far the last move really went, per second, leaving out any push out of an overlap; zero if no time passed.
     Vec3 Velocity() const { return velocity; }
     CollisionFlags Flags() const { return flags; }
     /// Whether the last move touched ground that it can stand on.

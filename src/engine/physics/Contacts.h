@@ -52,7 +52,7 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
-    /// Inside `CharacterBody::Move`, once for each collider that the move touched.
+    /// Inside `CharacterBody::Move`, once for each collider that the move ran into, for up to eight of them.
     virtual void OnCharacterHit(const Hit&) {}
 
 protected:

@@ -18,7 +18,7 @@ public:
 
     Vec3 Offset() const { return progress.offset; }
     CollisionFlags Flags() const { return progress.flags; }
-    /// The first touch of each collider.
+    /// The first touch of each collider, for the first eight colliders.
     std::span<const Encounter> Touches() const { return {progress.touches.data(), progress.touchCount}; }
 
 private:
