@@ -4,7 +4,8 @@
 
 namespace TarnwickFPSRuntime::AIModules::Vision {
 
-/// A sphere query for every frame: it misses nothing, and allocates only when it finds more than ever before.
+/// A sphere query for every frame: it misses nothing, and allocates only on its first call and when the colliders
+/// found fill all the room that it has.
 class NearbyColliders {
 public:
     /// Good until the next call.
