@@ -25,7 +25,8 @@ public:
     BehaviourTreeAsset();
     ~BehaviourTreeAsset() override;
 
-    /// A copy that shares no node, nested tree or local variable. Logs an error and gives null if it nests itself.
+    /// A copy that shares no node, nested tree or local variable. Logs an error and gives null if it, or a tree inside
+    /// it, nests itself.
     std::unique_ptr<BehaviourTreeAsset> Clone();
     void Initialize(BehaviourTreeRunner& owner);
     /// One tick. A tree without a root fails.
@@ -37,7 +38,8 @@ public:
     static void Traverse(TreeNode* node, const std::function<void(TreeNode&)>& visiter);
     static std::span<const std::unique_ptr<TreeNode>> GetChildren(const TreeNode& parent);
 
-    // Variables are named "Local/key" or "Global/key". Any other name is never found, and never stored.
+    // Variables are named "Local/key" or "Global/key", or with a backslash for the slash; anything after a further
+    // separator is ignored. Any other name is never found, and never stored.
 
     /// Adds or replaces. A missing variable is not stored.
     void AddVariable(std::string_view scopedName, std::shared_ptr<TreeVariable> variable);

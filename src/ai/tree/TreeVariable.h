@@ -11,7 +11,8 @@ namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
 class TreeVariable : public engine::Object {
 public:
     virtual std::any GetValueObject() const = 0;
-    /// Throws `std::bad_any_cast`, with the value unchanged, unless it is exactly of the variable's type.
+    /// Throws `std::bad_any_cast`, with the value unchanged, unless it is exactly of the variable's type. An empty
+    /// `object` empties a variable whose type can be null.
     virtual void SetValueObject(const std::any& object) = 0;
     virtual const std::type_info& GetVariableType() const = 0;
 };
