@@ -23,7 +23,8 @@ public:
 
     AIController();
 
-    /// Disables the active behaviour and enables this one, even if they are the same. An unknown name does nothing.
+    /// Disables the active behaviour and enables this one, even if they are the same. An unknown name does nothing, and
+    /// so does any name before the controller's creation.
     void SwitchBehaviour(const std::string& name);
     /// Disables the active behaviour and the controller, or enables them again.
     virtual void Sleep(bool value);
