@@ -47,7 +47,7 @@ private:
 
     float viewAngle;                 ///< Degrees: the full width of the cone, without its edge.
     float viewRadius = 10.0f;        ///< Metres.
-    engine::LayerMask obstacleLayer; ///< A target on one of these layers hides itself.
+    engine::LayerMask obstacleLayer; ///< What blocks the view. A target on one of these layers may hide itself.
     float heightOffset = 0.0f;       ///< Metres from the object up to the eye.
     float searchRate = 0.25f;        ///< Seconds between passes.
 
