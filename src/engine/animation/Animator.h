@@ -51,7 +51,7 @@ public:
     /// Starts afresh, with the present pose as the rest pose. A controller made in code must outlive the animator.
     void SetController(Ref<AnimationController> value);
     /// 1 by default, never negative.
-    float Speed() const { return speed; }
+    float Speed() const { return std::max(speed, 0.0f); }
     void SetSpeed(float value);
     /// Whether clips' events make their calls. On by default.
     bool FiresEvents() const { return fireEvents; }
