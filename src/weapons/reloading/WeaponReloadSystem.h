@@ -47,7 +47,8 @@ public:
 
     /// Tops the magazine up from the reserve.
     void DefaultCalculate();
-    /// Swaps in a whole magazine from the reserve: the bullets left in the old one are lost.
+    /// Takes a whole magazine's worth from the reserve, or all that it holds, and fills up with it: the bullets that do
+    /// not fit are lost, and those left in the magazine stay.
     void RealisticCalculate();
 
     // The reserve follows the rules of `AddAmmo`, `RemoveAmmo` and `SetAmmoCount`.
