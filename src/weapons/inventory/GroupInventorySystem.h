@@ -37,7 +37,8 @@ public:
 
     GroupDictionary& GetGroups() { return groups; }
     void SetGroups(GroupDictionary value) { groups = std::move(value); }
-    // The slot last selected or swapped into; empty before the first.
+    // The slot last selected or swapped into; empty before the first. The key is emptied too when the inventory is
+    // disabled during an equip.
     const std::string& GetLastUsedGroupName() const { return lastUsedGroupId; }
     void SetLastUsedGroupName(std::string value) { lastUsedGroupId = std::move(value); }
     const std::string& GetLastUsedInputKey() const { return lastUsedInputKey; }
