@@ -4,7 +4,8 @@
 
 namespace TarnwickFPSRuntime::WeaponModules::EffectSystem {
 
-/// A small motion that code adds to a weapon, on a hinge of its own. Its hooks follow those of its system.
+/// A small motion of a weapon, listed in data or added by code. It makes the hinge that it turns, below the weapon or
+/// the camera. Its hooks follow those of its system.
 class Effect : public engine::Object {
 public:
     virtual void Initialize(engine::Transform& /*weapon*/) {}
