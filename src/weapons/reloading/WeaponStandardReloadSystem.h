@@ -4,7 +4,8 @@
 
 namespace TarnwickFPSRuntime::WeaponModules {
 
-/// Refills the whole magazine after one wait. During play it switches automatic fire off for that time.
+/// Refills the magazine after one wait, as far as the reserve allows. During play it switches automatic fire off for
+/// that time.
 class WeaponStandardReloadSystem : public WeaponReloadSystem {
 public:
     /// Chooses between `DefaultCalculate` and `RealisticCalculate`.
