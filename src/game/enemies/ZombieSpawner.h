@@ -11,7 +11,7 @@ public:
     static void Describe(engine::TypeBuilder<ZombieSpawner>& type);
 
     void SetZombiesData(const std::vector<ZombieData>& data) { prefabsData = data; }
-    /// It faces the living player, who is far enough away unless this is its first burst.
+    /// It faces the living player, who is far enough away unless it has yet to place a zombie.
     bool IsEligibleForSpawning() const;
     /// Starts a burst unless one is running. Its zombies sleep, unless `activate` is set or play has started.
     void Spawn(bool activate);

@@ -46,7 +46,9 @@ public:
     static constexpr Saved<int> StorageCash{"StorageCash", 0}; ///< In thousands.
     static constexpr Saved<int> Level5Tutorial{"Level5Tutorial", 0};
     static constexpr Saved<int> Multiply{"Multiply", 0};     ///< Where the level-complete needle last stood.
-    static constexpr Saved<int> IsRewarded{"isRewarded", 0}; ///< Unless 0, the next interstitial is waived.
+    /// Unless 0, the next win past the intro levels goes on without its interstitial, and clears it. A loss's
+    /// interstitial does not look at it.
+    static constexpr Saved<int> IsRewarded{"isRewarded", 0};
     static constexpr Saved<int> Tutorial{"Tutorial", 0};
 
     /// The levels up to this id teach the game: no upgrades, multiplied claims or interstitials.
@@ -60,7 +62,8 @@ public:
 
     // The level in play.
     static inline engine::RunLong<bool> IsFightingWithBoss{false};
-    static inline engine::RunLong<bool> CanSpawnNext{false}; ///< Cleared as a spawner is started, set as it ends.
+    /// Set as a spawning pass begins and as each burst ends, cleared as a burst is started.
+    static inline engine::RunLong<bool> CanSpawnNext{false};
     engine::Ref<engine::Transform> Boss;
     int MaxGunIndex = 14;
     int CurrentGunIndex = 0; ///< The gun in hand.
@@ -100,7 +103,7 @@ public:
     void LevelCompleteCheck();
     void AddToStorageCash(int amount);
 
-    /// Starts a burst at each eligible spawner, one spawner a frame. The zombies stay asleep.
+    /// Starts a burst at each eligible spawner, one spawner a frame. Its zombies sleep until play has started.
     engine::Routine SpawnAllEligibleZombiesRoutine();
     void SpawnAllEligibleZombies();
     /// A spawner has lost a zombie. Nothing replaces it.
