@@ -53,7 +53,7 @@ private:
 
     float damage = 10.0f; ///< Not applied: the weapon says how much a hit takes.
     int xp = 10;          ///< Becomes `xpMax` as the receiver is created.
-    int xpMin = 50;       ///< Popups show a random figure from this up to `xpMax`, whatever is paid.
+    int xpMin = 50;       ///< Popups show a figure drawn from this to below `xpMax`, times the combo, whatever is paid.
     int xpMax = 500;
     BodyParts bodyPart = BodyParts::Other;
     bool randomColors = true;

@@ -67,7 +67,7 @@ public:
     /// Gives each bone that has a rigid body and a collider a `Damage`, with the body part that its name suggests.
     void SetDamageScript();
     void RemoveDamageScript();
-    /// Takes the first bone with "head" in its name as the head.
+    /// Takes the first bone with "head" in its name and no renderer as the head.
     void FindHead();
 
 private:
