@@ -8,7 +8,8 @@ class Collider;
 
 namespace Gravelhorn::Scripts {
 
-/// Tells the game where a level's route starts and ends, and follows its chain of stop points.
+/// Tells the game where a level's route starts and ends, and sets the progress bar. `Init` forgets the current stop
+/// point and nothing names another, so the stop-point calls below act as without one and the bar stays empty.
 class LevelHandler final : public HubListener {
 public:
     static void Describe(engine::TypeBuilder<LevelHandler>& type);
