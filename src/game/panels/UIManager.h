@@ -11,7 +11,8 @@ class Text;
 
 namespace Gravelhorn::Scripts {
 
-/// Shows and hides the gameplay scene's panels as the hub asks. Whatever the scene leaves unset is passed over.
+/// Shows and hides the gameplay scene's panels as the hub asks. A panel or icon that the scene leaves unset is passed
+/// over; moving the clicking hand needs the hand and its places set.
 class UIManager final : public HubListener {
 public:
     static void Describe(engine::TypeBuilder<UIManager>& type);
