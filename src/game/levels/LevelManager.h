@@ -23,7 +23,7 @@ public:
     /// Destroys the level's objects.
     void Reset();
 
-    /// True from `LoadLevel` until the loading panel goes.
+    /// True from `LoadLevel` until the loading panel goes, or until the load finds no level at all.
     bool IsLoading() const { return load.IsRunning(); }
     engine::Ref<LevelSo> LastLoadedLevelData() const { return _lastLoadedLevelData; }
     /// The kills that win the level loaded last.
