@@ -11,8 +11,8 @@
 
 namespace TarnwickFPSRuntime::CoreModules::CommandLine {
 
-/// The drop-down developer console: the game's log above a command line. While it is open, time stands and the game
-/// hears no input. Of several, only the one that was enabled first opens.
+/// The drop-down developer console: the game's log above a command line. While it is open, time stands and the game's
+/// input maps are off, as far as its settings say. Of several, only the one that was enabled first opens.
 class Console final : public Singleton<Console> {
 public:
     enum class State { Close, OpenSmall, OpenFull };
@@ -52,7 +52,8 @@ public:
         Log(ConsoleLog::LogType::ShellMessage, format, values...);
     }
 
-    /// Raised at every switch, even to the state that it is in.
+    /// Raised at every switch, even to the state that it is in. A console that is not in charge ignores a switch to an
+    /// open state, and raises nothing.
     engine::Event<State> OnSwitchStateCallback;
 
     void SwitchState(State newState);
@@ -65,7 +66,8 @@ public:
     /// The text of the command field.
     const std::string& GetCommand() const { return command; }
 
-    // The settings; see their fields. Those of the window and the command row are read once, at creation.
+    // The settings; see their fields. The font and colours of the window and the command row are read once, at
+    // creation; with `autoResizeFont`, the font size is read again when the screen changes size.
     engine::Ref<engine::Font> GetConsoleFont() const { return consoleFont; }
     void SetConsoleFont(engine::Ref<engine::Font> value) { consoleFont = value; }
     bool AutoResizeFont() const { return autoResizeFont; }
@@ -185,7 +187,7 @@ private:
     int bufferSize = ConsoleLog::DefaultMaxItems; ///< How many lines are kept.
     float maxHeight = 0.7f;                       ///< The full console's share of the screen.
     float smallRatio = 0.33f;                     ///< The small console's share of the full one.
-    bool hardwareCursor = true;                   ///< For others to read; the console leaves the cursor alone.
+    bool hardwareCursor = true;                   ///< Only stored; the console leaves the cursor alone.
     bool lockGameUI = true;                       ///< The retained interface ignores input while it is open.
     bool crossfade = true;                        ///< Slides in and out.
     float crossfadeDuration = 0.25f;              ///< Real seconds.
