@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// An open OpenAL device. It only makes heard what `SoundWorld` has decided; nothing is ever read back from it.
+/// An open OpenAL device. It only makes heard what `SoundWorld` has decided; what the game does never depends on what
+/// it reports.
 class SoundOutput {
 public:
     /// One sound being mixed. 0 is none, which every call accepts.

@@ -38,7 +38,8 @@ public:
     float Pitch() const { return settings.pitch; }
     void SetPitch(float value) { settings.pitch = value; }
 
-    /// Starts the source's own clip from its beginning. Without one, nothing happens.
+    /// Starts the source's own clip from its beginning, in place of the one that plays. Without a clip it only ends
+    /// that one.
     void Play();
     /// Plays a clip once, over whatever else is playing. An empty clip is ignored.
     void PlayOneShot(Ref<SoundClip> oneShot, float volumeScale = 1.0f);
