@@ -27,7 +27,7 @@ public:
 
     Space GetSpace() const { return space; }
     void SetSpace(Space value) { space = value; }
-    /// Higher is on top. Of equals, the one made later is.
+    /// Higher is on top. Of equal overlays, the one made later is; of equal world canvases, the nearer one.
     int Order() const { return order; }
     void SetOrder(int value) { order = value; }
 

@@ -15,7 +15,8 @@ public:
     UiRect& GetRect() const;
 
 protected:
-    /// Runs at every layout while enabled, after the children's. It may move and resize, but not change the hierarchy.
+    /// Runs at each pass of a layout while enabled, after the children's. It may move and resize, but not change the
+    /// hierarchy.
     virtual void Arrange() {}
     /// Changes how this object and its descendants are drawn and touched.
     virtual void Affect(UiState& /*state*/) const {}

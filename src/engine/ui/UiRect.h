@@ -38,7 +38,7 @@ public:
 
     /// Its extent around the pivot, in the transform's own space.
     Rect LocalRect() const;
-    /// The box around it in screen pixels, y up. Zero outside any canvas.
+    /// The box around it in screen pixels, y up. Zero outside any canvas, or if a corner cannot be seen on the screen.
     Rect ScreenRect() const;
     /// A screen point in the space of `LocalRect`.
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
