@@ -38,7 +38,7 @@ protected:
     ~HoverListener() = default;
 };
 
-/// A drag begins once a pressed pointer has moved a few pixels.
+/// A drag begins once a pressed pointer has moved a hundredth of the screen's shorter side.
 class DragListener {
 public:
     virtual void OnDragBegin(const UiPointer& /*pointer*/) {}

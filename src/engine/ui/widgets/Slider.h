@@ -14,7 +14,7 @@ public:
     Slider() { pressedTint = Color::White; }
 
     float Value() const { return value; }
-    /// Clamps and rounds; raises the events if the result is a change.
+    /// Clamps, and rounds with `wholeNumbers`; raises the events if the result is a change.
     void SetValue(float newValue);
     /// The value's place in the range, 0..1.
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// Base of what the player operates. Its whole branch is drawn smaller and darker while it is pressed, and dimmed while
-/// its own switch is off; transforms and colours are left as they are. An override of a hook must call this one's.
+/// Base of what the player operates. Its whole branch is drawn at `pressedScale` and `pressedTint` while it is pressed,
+/// and dimmed while its own switch is off; transforms and colours are left as they are. An override of a hook must call
+/// this one's.
 class Widget : public UiElement, public PressListener, public HoverListener {
 public:
     enum class Look { Normal, Hovered, Pressed, Disabled };
