@@ -64,7 +64,7 @@ private:
     float maxAlpha;
 };
 
-/// Fades several graphics, each to its own alpha. Obsolete: Use Group Transition component instead.
+/// Fades several graphics, each to its own alpha. Obsolete: use a `GroupTransition` instead.
 class CollectionTransition final : public Transition {
 public:
     static void Describe(engine::TypeBuilder<CollectionTransition>& type);
