@@ -5,7 +5,8 @@
 namespace TarnwickFPSRuntime::SystemModules {
 
 /// Opens and closes menus by their input actions. One is open at a time: a canvas of the same or a higher order takes
-/// its place, and one of a lower order has to wait. Once it has been enabled it hears presses, also while disabled.
+/// its place, and a press for one of a lower order is ignored meanwhile. Once it has been enabled it hears presses,
+/// also while disabled.
 class CanvasManager final : public engine::Component {
 public:
     using CanvasProperty = SystemModules::CanvasProperty;

@@ -16,7 +16,7 @@ public:
                             bool hardwareCursor = true, bool freezeTime = true, float freezeScale = 0.0f,
                             std::vector<std::string> lockMapNames = {"Player"});
 
-    /// Finds the action, and finds or adds the fade. A canvas that is showing counts as open.
+    /// Finds the action and, with `crossfade`, finds or adds the fade. A canvas that is showing counts as open.
     void Inititalize();
     void Toggle() { Toggle(!isActive); }
     /// Opens or closes it, unless it is so already.
