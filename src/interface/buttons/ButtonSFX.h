@@ -5,7 +5,8 @@
 
 namespace TarnwickFPSRuntime::UIModules::UIElements {
 
-/// Plays sounds as a pointer enters, and as it goes down on, the widget of its own object, if that is interactable.
+/// Plays sounds as a pointer enters, and as it goes down on, the widget of its own object, if that widget's own switch
+/// is on; its groups are not asked.
 class ButtonSFX final : public engine::Component, public engine::HoverListener, public engine::PressListener {
 public:
     static void Describe(engine::TypeBuilder<ButtonSFX>& type);

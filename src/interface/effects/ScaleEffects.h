@@ -41,7 +41,8 @@ private:
 
 namespace Animation {
 
-/// Scales the widget of its own object while a pointer is over it, if it is interactable.
+/// Scales the widget of its own object while a pointer is over it, if that widget's own switch is on; its groups are
+/// not asked.
 class HighlightScale final : public ScaleEffect, public engine::HoverListener {
 public:
     static void Describe(engine::TypeBuilder<HighlightScale>& type);
