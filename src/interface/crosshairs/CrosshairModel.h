@@ -13,7 +13,9 @@ struct CrosshairSpread {
     static const CrosshairSpread zero;
 
     float value = 0.0f; ///< How far a crosshair opens.
-    float speed = 0.0f; ///< The share of the way there that it covers in a second.
+    /// How fast it gets there: each frame covers this times its seconds of the way left, so a large one arrives at
+    /// once. A painted marker closes by that share, eased.
+    float speed = 0.0f;
 };
 inline constexpr CrosshairSpread CrosshairSpread::zero{};
 

@@ -36,7 +36,7 @@ private:
 
     Side side = Side::Top;
     engine::Ref<engine::Transform> relativeObject; ///< By default the root above it.
-    float smooth = 7.5f;                           ///< The share of the way that it covers in a second.
+    float smooth = 7.5f;                           ///< Each frame covers this times its seconds of the way left.
     float tolerance = 0.2f; ///< The cosine beyond which the object's axis counts as pointing the other way.
     float offset = 0.1f;    ///< It moves by its own size and this much more.
 
