@@ -36,7 +36,7 @@ public:
 
     static void Describe(engine::TypeBuilder<LoadingTips>& type);
 
-    /// Starts from the first tip, also if it is running. Without tips nothing happens.
+    /// Starts over, also if it is running: from the first tip, or from a random one. Without tips nothing happens.
     void ShowTips();
     /// Leaves the present text.
     void Pause() { coroutineObject.Stop(); }
