@@ -108,7 +108,7 @@ private:
     bool isCrouched = false;
     std::optional<BodyBounds> defaultBounds; ///< Measured at the start.
     BodyBounds crouchBounds;
-    engine::Vec3 currentControllerCenter; ///< Where the ground and roof probes start.
+    engine::Vec3 currentControllerCenter; ///< Where the ground probe starts; the roof probe is as far again above it.
     CoreModules::CoroutineObject<bool> crouchCoroutineObject{this};
 };
 

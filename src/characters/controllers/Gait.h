@@ -23,7 +23,8 @@ struct Gait {
     enum class DefaultSpeed { Walk, Run };
     friend engine::EnumNames NamesOf(DefaultSpeed) { return "Walk Run"; }
 
-    /// Where the player may sprint. A set of flags; `Side` beside another allows that one's diagonals only.
+    /// Where the player may sprint, matched as an exact combination. `Side` alone allows pure sideways input only;
+    /// beside one other direction it adds that one's diagonals. Forward, side and back together allow nothing.
     enum class AccelerationDirection { Disabled = 0, Forward = 1, Side = 2, Backword = 4, All = -1 };
     friend engine::EnumNames NamesOf(AccelerationDirection) { return "Disabled Forward Side Backword=4 All=-1"; }
     friend constexpr AccelerationDirection operator|(AccelerationDirection a, AccelerationDirection b) {
@@ -48,7 +49,8 @@ struct Gait {
     bool AllowsDirection(engine::Vec2 input) const;
     bool IsFastEnough(engine::Vec3 velocity) const;
     float TargetSpeed(const Stance& stance) const;
-    /// Bends a smoothed speed that lies between `speed` and the sprinting speed along the curve.
+    /// Bends a smoothed speed that lies between `speed` and the accelerated one along the curve: the sprint speed, or
+    /// from `Walk` the run speed.
     float ShapeAcceleration(float smoothedSpeed, float speed) const;
     /// The state for a speed that `TargetSpeed` gave.
     ControllerState StateAt(float speed, const Stance& stance) const;

@@ -13,7 +13,7 @@ struct JumpRequest {
     engine::Vec3 direction;
     bool saveVelocity = true; ///< Keeps the horizontal movement.
 
-    /// Replaces the vertical speed and adds to the horizontal one.
+    /// Replaces the vertical speed, and adds to the horizontal one, or without `saveVelocity` replaces that too.
     void ApplyTo(engine::Vec3& movement) const;
 };
 

@@ -5,7 +5,8 @@
 namespace TarnwickFPSRuntime::SystemModules::ControllerSystems {
 
 /// The movement step: smooths input, speed and direction, builds a velocity along the ground, adds gravity and hands it
-/// to the body. Smoothing comes first and follows the targets of the step before, so input arrives one step late.
+/// to the body. Smoothing comes first, and speed and direction follow the targets of the step before, so a change of
+/// input reaches them one step late.
 class MovableController : public PawnController, public IControllerKinematic, public IRestorable {
 public:
     static void Describe(engine::TypeBuilder<MovableController>& type);
