@@ -7,7 +7,7 @@
 namespace TarnwickFPSRuntime::SystemModules::ControllerModules {
 
 /// What `FPCharacterController` and `FPRigidbodyController` share: settings, buttons, crouching, and the frame's way
-/// from input to a move vector. Smoothing comes first and follows the targets of the frame before.
+/// from input to a move vector. Smoothing comes first, and speed and direction follow the targets of the frame before.
 class FPController : public Controller {
 public:
     using MovementType = ControllerSystems::Gait::DefaultSpeed;
@@ -45,7 +45,8 @@ public:
     bool CompareState(ControllerState state) const final { return controllerState == state; }
     bool HasState(ControllerState state) const final { return HasAny(controllerState, state); }
     ControllerState GetControllerState() const { return controllerState; }
-    /// Until the next frame. `Climbing` lasts for as long as the body moves on the ground.
+    /// Until the next frame of `Movement` locomotion; `Custom` leaves it as it is. `Climbing` lasts for as long as the
+    /// body moves on the ground.
     void SetControllerState(ControllerState value) { controllerState = value; }
 
     engine::Ref<FPCameraControl> GetCameraControl() const final { return cameraControl.get(); }

@@ -13,7 +13,7 @@ public:
     }
 
     engine::Vec3 centerOffset;   ///< Moves the point that a climb heads for, in the world.
-    engine::Vec3 rotationOffset; ///< Euler degrees that turn the climber's facing.
+    engine::Vec3 rotationOffset; ///< Euler degrees that turn the facing from which a climb's yaw range is measured.
 };
 
 } // namespace TarnwickFPSRuntime::SystemModules::ControllerModules
