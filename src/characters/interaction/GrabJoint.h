@@ -10,7 +10,8 @@ class GrabJoint : public engine::Component, public engine::ContactListener {
 public:
     static void Describe(engine::TypeBuilder<GrabJoint>& type);
 
-    /// It was pulled too far, hit too hard, or left the world while carried. The carrier should disconnect it.
+    /// It was pulled too far or left the world while carried, or it was hit too hard, carried or not. The carrier
+    /// should disconnect it: a hard hit lets it fall without ending the connection.
     engine::Event<> OnBreakCallback;
     engine::Event<engine::Ref<engine::Transform>> OnConnectBodyCallback;
     engine::Event<> OnDisconectBodyCallback;
