@@ -11,7 +11,8 @@ namespace TarnwickFPSRuntime::SystemModules {
 ///     Ref<BulletShell> shell = PoolManager::GetRuntimeInstance()->CreateOrPop<BulletShell>(original, place, turn);
 ///     shell->Push();
 ///
-/// Given an empty template, or an id without a container, a call does nothing and answers none or false.
+/// Given an empty template, a call does nothing and answers none or false; so does a call that takes a `Key` naming an
+/// id without a container. `CreateOrPop` and `Push` make a container for an unknown id.
 class PoolManager final : public CoreModules::Singleton<PoolManager> {
 public:
     using Allocator = PoolContainerBase::Allocator;

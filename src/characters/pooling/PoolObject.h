@@ -48,7 +48,7 @@ protected:
 private:
     bool IsParked();
 
-    std::string poolObjectID; ///< Seven random digits unless data sets it.
+    std::string poolObjectID; ///< Seven random hexadecimal digits unless data sets it.
 
     engine::Ref<PoolManager> poolManager;
 };
