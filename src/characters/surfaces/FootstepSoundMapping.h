@@ -5,7 +5,8 @@
 
 namespace TarnwickFPSRuntime::SystemModules {
 
-/// Hands out clips in turn or at random, never the same one twice running. Either gives none from an empty list.
+/// Hands out clips in turn or at random, never the same one twice running unless the list holds only one. Either gives
+/// none from an empty list.
 class ClipRotation {
 public:
     using Clips = std::vector<engine::Ref<engine::SoundClip>>;

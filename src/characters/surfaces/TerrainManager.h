@@ -19,7 +19,8 @@ public:
     /// Builds the detectors anew, leaving out the terrains with those names.
     void CacheAllTerrains(std::span<const std::string> excluding = {});
 
-    // A bad index throws `std::out_of_range`.
+    // A bad index throws `std::out_of_range`; reading or writing one detector before they are built throws
+    // `std::bad_optional_access`.
     const Detectors& GetTerrainTextureDetectors() const { return terrainTextureDetectors; }
     void SetTerrainTextureDetectors(Detectors value) { terrainTextureDetectors = std::move(value); }
     int GetTerrainTextureDetectorsLength() const;
