@@ -49,6 +49,7 @@ public:
                                    [inner, &field](void* to, void* from, Copier& copier) {
                                        field.copy(inner(to), inner(from), copier);
                                    }});
+            latest = &info.fields.back().attributes;
         }
         return *this;
     }
