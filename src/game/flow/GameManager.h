@@ -45,7 +45,7 @@ public:
     static constexpr Saved<int> UpgradeXpCost{"UpgradeXpCost", 5000};
     static constexpr Saved<int> StorageCash{"StorageCash", 0}; ///< In thousands.
     static constexpr Saved<int> Level5Tutorial{"Level5Tutorial", 0};
-    static constexpr Saved<int> Multiply{"Multiply", 0};     ///< Where the level-complete needle last stood.
+    static constexpr Saved<int> Multiply{"Multiply", 0}; ///< Where the level-complete needle last stood.
     /// Unless 0, the next win past the intro levels goes on without its interstitial, and clears it. A loss's
     /// interstitial does not look at it.
     static constexpr Saved<int> IsRewarded{"isRewarded", 0};

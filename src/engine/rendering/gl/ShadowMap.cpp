@@ -166,7 +166,7 @@ void ShadowMap::Draw(const DrawQueue& queue) {
     }
     stats.shadowTriangles += stats.triangles - trianglesBefore;
     glDisable(GL_POLYGON_OFFSET_FILL);
-    // Handed over at once, so that the map is filled as the last frame is shown, before the scene that reads it is sent.
+    // Handed over at once, so that the map is filled as the last frame is shown, before the scene is sent.
     HandOver();
 }
 
