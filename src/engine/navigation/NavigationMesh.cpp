@@ -1,5 +1,6 @@
 #include "engine/navigation/NavigationMesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourPathCorridor.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -14,8 +15,12 @@ constexpr float FirstSearchRadius = 2.0f;
 } // namespace
 
 NavigationMesh::NavigationMesh(unsigned char* tile, int size) {
-    if (dtStatusFailed(polygons.init(tile, size, DT_TILE_FREE_DATA)) ||
-        dtStatusFailed(query.init(&polygons, SearchNodes))) {
+    // The polygons own the tile only once they have taken it in.
+    if (dtStatusFailed(polygons.init(tile, size, DT_TILE_FREE_DATA))) {
+        dtFree(tile);
+        throw std::runtime_error("the navigation mesh could not be loaded");
+    }
+    if (dtStatusFailed(query.init(&polygons, SearchNodes))) {
         throw std::runtime_error("the navigation mesh could not be loaded");
     }
     const dtMeshHeader& header = *std::as_const(polygons).getTile(0)->header;

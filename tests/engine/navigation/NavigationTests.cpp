@@ -1,6 +1,9 @@
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationMesh.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "support/WorldTest.h"
+
+#include <DetourAlloc.h>
 
 using namespace engine;
 
@@ -236,6 +239,14 @@ TEST_F(NavigationTest, AThousandAgentsChaseAMovingTarget) {
     for (int i = 0; i < 1000; ++i) {
         ASSERT_GT(Where(horde[i]).z, static_cast<float>(i / 20) * 0.9f - 18.0f + 5.0f) << i;
     }
+}
+
+// The sanitizers' leak check sees whether the refused tile is freed.
+TEST(NavigationMeshTest, RefusesATileThatIsNoMesh) {
+    constexpr int Size = 256;
+    auto* tile = static_cast<unsigned char*>(dtAlloc(Size, DT_ALLOC_PERM));
+    std::fill_n(tile, Size, 0);
+    EXPECT_THROW(NavigationMesh(tile, Size), std::runtime_error);
 }
 
 } // namespace
