@@ -25,6 +25,9 @@ std::string Written(int value) {
 }
 
 std::string Written(float value) {
+    if (value == 0.0f && std::signbit(value)) {
+        return "-0.0"; // "-0" would be read as the integer 0, without its sign.
+    }
     if (std::isfinite(value)) {
         return fmt::to_string(value);
     }

@@ -20,11 +20,13 @@ TEST_F(PreferencesTest, ValuesSurviveARestartExactly) {
     Preferences::SetInt("Cash", std::numeric_limits<int>::min());
     Preferences::SetFloat("Ratio", 0.1f);
     Preferences::SetFloat("Range", Infinity);
+    Preferences::SetFloat("Drift", -0.0f);
     Preferences::SetString("Name", text);
     Restart();
     EXPECT_EQ(Preferences::GetInt("Cash"), std::numeric_limits<int>::min());
     EXPECT_EQ(Preferences::GetFloat("Ratio"), 0.1f);
     EXPECT_EQ(Preferences::GetFloat("Range"), Infinity);
+    EXPECT_TRUE(std::signbit(Preferences::GetFloat("Drift")));
     EXPECT_EQ(Preferences::GetString("Name"), text);
     EXPECT_EQ(Preferences::GetInt("Ratio", 7), 7);
 }
