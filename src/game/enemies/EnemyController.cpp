@@ -9,7 +9,6 @@
 #include "game/feedback/FloatingHealth.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Utilities.h"
-#include "game/levels/LevelManager.h"
 #include "game/props/Extensions.h"
 
 namespace Gravelhorn::Scripts {
@@ -131,9 +130,7 @@ void EnemyController::Death() {
     collider->SetEnabled(false);
     AnnounceDeath();
     DropBody();
-    if (game.NumberOfZombiesKilled >= game.GetLevelManager()->GetTotalEnemy()) {
-        GameManager::Hub().GameplayCompleted(true);
-    }
+    game.LevelCompleteCheck();
 }
 
 void EnemyController::AnnounceDeath() {
