@@ -1,7 +1,8 @@
 #include "game/enemies/EnemyController.h"
 
 #include "engine/navigation/NavigationAgent.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/pooling/ObjectPool.h"
 #include "engine/rendering/Renderer.h"
 #include "game/enemies/Damage.h"
