@@ -5,7 +5,7 @@
 namespace TarnwickFPSRuntime::SystemModules::ControllerModules {
 
 /// A controller of the older generation as others see it. It starts and runs its camera control.
-/// @deprecated Use `ControllerSystems::Controller` instead.
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 class Controller : public engine::Component,
                    public IController,
                    public IControllerMovement,

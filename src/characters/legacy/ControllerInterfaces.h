@@ -15,6 +15,7 @@ public:
     virtual engine::Vec3 GetVelocity() const = 0;
 };
 
+/// @deprecated
 class IControllerCamera {
 public:
     virtual ~IControllerCamera() = default;
@@ -99,9 +100,12 @@ public:
 namespace TarnwickFPSRuntime::SystemModules::ControllerModules {
 
 // Both generations have the same flags.
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 using ControllerState = ControllerSystems::ControllerState;
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 using AccelerationDirection = ControllerSystems::Gait::AccelerationDirection;
 
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 enum class InputHandleType {
     Trigger, ///< Each press toggles.
     Hold     ///< Active while held.
@@ -110,6 +114,7 @@ inline engine::EnumNames NamesOf(InputHandleType) {
     return "Trigger Hold";
 }
 
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 class IControllerMovement {
 public:
     virtual ~IControllerMovement() = default;
@@ -117,6 +122,7 @@ public:
     virtual engine::Vec3 GetMovementDirection() const = 0;
 };
 
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 class IControllerState {
 public:
     virtual ~IControllerState() = default;
@@ -127,6 +133,7 @@ public:
     virtual bool HasState(ControllerState state) const = 0;
 };
 
+/// @deprecated Use Controller from TarnwickFPSRuntime.SystemModules.ControllerSystem instead.
 class IControllerPhysics {
 public:
     virtual ~IControllerPhysics() = default;
