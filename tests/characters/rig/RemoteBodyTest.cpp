@@ -56,6 +56,26 @@ TEST_F(RemoteBodyTest, AStandingBodyFollowsOnlyATurnBeyondItsTolerance) {
     }
 }
 
+TEST_F(RemoteBodyTest, ABodyHiddenInMidTurnKeepsItsFacingOnceShownAgain) {
+    const auto player = Spawn(R"({ "$extends": "Characters/Player",
+        "components": { "FirstPersonCamera": { "enabled": false } },
+        "children": [{ "name": "Figure", "components": {
+            "Animator": { "controller": { "parameters": { "TurnAxis": "Int" }, "states": { "Idle": {} } } },
+            "SystemModules.RemoteBody": { "controller": "@^", "angleTolerance": 45, "rotateDuration": 1,
+                                          "rotateCurve": [[0, 0], [1, 1]] } } }] })");
+    Run(0.2f);
+    player->GetTransform().SetEulerAngles({0, 60, 0});
+    Step();
+    Find("Figure")->SetActive(false);
+    Step();
+    Find("Figure")->SetActive(true);
+    Run(0.2f);
+    // Within the tolerance of the new facing, the standing body holds it while the player turns on.
+    player->GetTransform().SetEulerAngles({0, 90, 0});
+    Run(0.2f);
+    EXPECT_NEAR(Yaw(), 60.0f, 0.01f);
+}
+
 TEST_F(RemoteBodyTest, TheOlderControllersBodyFeedsItsAnimatorItsDuplicateAndItsFeet) {
     WriteAsset(
         "Moves",

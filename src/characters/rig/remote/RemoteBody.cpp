@@ -28,6 +28,14 @@ void RemoteBody::OnUpdate() {
     }
 }
 
+void RemoteBody::OnDisable() {
+    // A turn that deactivating the object cut short would count as running for good, and the body would be left as it
+    // is.
+    if (!GetObject().IsActiveInHierarchy()) {
+        syncRotationCoroutine.Stop();
+    }
+}
+
 void RemoteBody::OnIkPass(int /*layer*/) {
     if (lookTarget) {
         animator->LookAt(lookTarget->Position(),

@@ -15,6 +15,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnIkPass(int layer) override;
 
     void TurnInPlace();
