@@ -12,6 +12,12 @@ void CanvasCameraInitializer::Describe(TypeBuilder<CanvasCameraInitializer>& typ
     type.Requires<Canvas>().Field("cameraTag", &Self::cameraTag).Field("searchRate", &Self::searchRate);
 }
 
+void CanvasCameraInitializer::OnEnable() {
+    if (searchCoroutine.IsProcessing()) {
+        searchCoroutine.Start(&CanvasCameraInitializer::Search, /*force*/ true);
+    }
+}
+
 Routine CanvasCameraInitializer::Search() {
     const Ref<Canvas> canvas = GetComponent<Canvas>();
     while (!canvas->GetCamera()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "core/routines/CoroutineObject.h"
 
 namespace TarnwickFPSRuntime::UIModules::UIElements::HUD {
 
@@ -10,11 +10,15 @@ public:
     static void Describe(engine::TypeBuilder<CanvasCameraInitializer>& type);
 
 private:
-    void OnStart() override { StartRoutine(Search()); }
+    void OnStart() override { searchCoroutine.Start(&CanvasCameraInitializer::Search, /*force*/ true); }
+    /// A search that a deactivation cut short goes on when the object is back.
+    void OnEnable() override;
     engine::Routine Search();
 
     std::string cameraTag;
     float searchRate = 0.5f; ///< Seconds between searches.
+
+    CoreModules::CoroutineObject<> searchCoroutine{this};
 };
 
 } // namespace TarnwickFPSRuntime::UIModules::UIElements::HUD

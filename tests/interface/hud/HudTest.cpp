@@ -1,7 +1,9 @@
 #include "characters/health/CharacterHealth.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Screen.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/PostProcessing.h"
+#include "engine/ui/Canvas.h"
 #include "interface/crosshairs/ElementCrosshair.h"
 #include "interface/crosshairs/PaintedCrosshair.h"
 #include "interface/hud/LongPressImageFill.h"
@@ -143,6 +145,18 @@ TEST_F(HudTest, EffectsFollowEventsAndTargets) {
     Run(2.0f);
     EXPECT_THAT(tag->GetTransform().Forward(), IsNear(Axis::Right, 0.01f));
     EXPECT_THAT(tag->AnchoredPosition(), IsNear(Vec2(50.1f, 0), 0.01f));
+}
+
+TEST_F(HudTest, ACanvasGetsItsCameraAlsoAfterBeingSwitchedOffWhileItLooked) {
+    const auto canvas =
+        Spawn(R"({ "components": { "Canvas": {}, "CanvasCameraInitializer": { "cameraTag": "Eye" } } })");
+    Step();
+    canvas->SetActive(false);
+    Step();
+    canvas->SetActive(true);
+    const auto eye = Spawn(R"({ "tag": "Eye", "components": { "Camera": {} } })");
+    Run(0.6f);
+    EXPECT_EQ(canvas->GetComponent<Canvas>()->GetCamera(), eye->GetComponent<Camera>());
 }
 
 TEST_F(HudTest, TheElementCrosshairOpensWithShotsAndAKillReplacesTheHitMarker) {
