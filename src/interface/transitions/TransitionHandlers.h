@@ -33,7 +33,8 @@ private:
     std::unique_ptr<engine::Material> copy;
 };
 
-/// Fades every transition on its object and below it. Obsolete: use a `GroupTransition` instead.
+/// Fades every transition on its object and below it.
+/// @deprecated Use Group Transition component instead.
 class ProceduralTransitionHandler final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<ProceduralTransitionHandler>& type);

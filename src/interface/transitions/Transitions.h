@@ -64,7 +64,8 @@ private:
     float maxAlpha;
 };
 
-/// Fades several graphics, each to its own alpha. Obsolete: use a `GroupTransition` instead.
+/// Fades several graphics, each to its own alpha.
+/// @deprecated Use Group Transition component instead.
 class CollectionTransition final : public Transition {
 public:
     static void Describe(engine::TypeBuilder<CollectionTransition>& type);
