@@ -37,10 +37,7 @@ void AgentSetDestinationNode::Describe(TypeBuilder<AgentSetDestinationNode>& typ
     DescribeTwins(type, "tolerance", &Node::tolerance, &Node::toleranceVariable);
     DescribeTwins(type, "position", &Node::position, &Node::positionVariable,
                   VisibleIfAttribute("targetType", "Vector3"));
-    type.Field("targetType", &Node::targetType);
-    type.Field("transformVariable", &Node::transformVariable)
-        .With(VisibleIfAttribute("targetType", "Transform"))
-        .With(NamesVariableOf<Ref<Transform>>());
+    DescribeTarget(type, &Node::targetType, &Node::transformVariable);
 }
 
 void AgentSetDestinationNode::OnInitialize() {
@@ -115,10 +112,7 @@ void MoveTowardsNode::Describe(TypeBuilder<MoveTowardsNode>& type) {
                   VisibleIfAttribute("lookAtTarget"));
     DescribeTwins(type, "position", &Node::position, &Node::positionVariable,
                   VisibleIfAttribute("targetType", "Vector3"));
-    type.Field("targetType", &Node::targetType);
-    type.Field("transformVariable", &Node::transformVariable)
-        .With(VisibleIfAttribute("targetType", "Transform"))
-        .With(NamesVariableOf<Ref<Transform>>());
+    DescribeTarget(type, &Node::targetType, &Node::transformVariable);
 }
 
 void MoveTowardsNode::OnEntry() {
@@ -156,10 +150,7 @@ void RotateTowardsNode::Describe(TypeBuilder<RotateTowardsNode>& type) {
     type.Base<ActionNode>().With(TreeNodeContentAttribute("Rotate Towards", "Actions/Movement/Rotate Towards"));
     DescribeTwins(type, "rotationSpeed", &Node::rotationSpeed, &Node::rotationSpeedVariable);
     DescribeTwins(type, "point", &Node::point, &Node::pointVariable, VisibleIfAttribute("targetType", "Vector3"));
-    type.Field("targetType", &Node::targetType);
-    type.Field("transformVariable", &Node::transformVariable)
-        .With(VisibleIfAttribute("targetType", "Transform"))
-        .With(NamesVariableOf<Ref<Transform>>());
+    DescribeTarget(type, &Node::targetType, &Node::transformVariable);
 }
 
 std::optional<Quat> RotateTowardsNode::FindTargetRotation() {
