@@ -2,6 +2,7 @@
 
 #include "core/attributes/ConditionAttributes.h"
 #include "core/attributes/ValidatorAttributes.h"
+#include "core/utilities/Math.h"
 #include "engine/physics/Physics.h"
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
@@ -112,9 +113,8 @@ void RandomPositionNode::Describe(TypeBuilder<RandomPositionNode>& type) {
 State RandomPositionNode::OnUpdate() {
     Fetch(radiusVariable, radius);
     Fetch(relativePositionVariable, relativePosition);
-    const Vec2 offset = Random().InsideUnitCircle() * radius;
     const Vec3 center = positionType == Position::Relative ? relativePosition : Body().Position();
-    return SucceedIf(Store(storageVariable, center + Vec3(offset.x, 0.0f, offset.y)));
+    return SucceedIf(Store(storageVariable, Math::RandomPositionInCircle(center, radius)));
 }
 
 } // namespace TarnwickFPSRuntime::AIModules::BehaviourTree
