@@ -2,6 +2,7 @@
 
 #include "ai/tree/TreeVariable.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace TarnwickFPSRuntime::AIModules::BehaviourTree {
@@ -39,8 +40,8 @@ public:
     }
     void RemoveVariable(std::string_view name) { variables.Remove(name); }
 
-    /// `storage[key]` reads the variable, and throws `std::out_of_range` for a missing key; `storage[key] = variable`
-    /// adds or replaces it.
+    /// `storage[key]` reads the variable, and throws `std::out_of_range` for a key that is missing or holds none;
+    /// `storage[key] = variable` adds or replaces it.
     class Entry {
     public:
         Entry(GlobalVariablesStorage& storage, std::string_view key) : storage(storage), key(key) {}
@@ -55,8 +56,13 @@ public:
         std::string_view key;
     };
     Entry operator[](std::string_view key) { return {*this, key}; }
-    /// Throws `std::out_of_range` for a missing key.
-    TreeVariable& operator[](std::string_view key) const { return *variables[key]; }
+    /// Throws `std::out_of_range` for a key that is missing or holds none.
+    TreeVariable& operator[](std::string_view key) const {
+        if (const auto& variable = variables[key]) {
+            return *variable;
+        }
+        throw std::out_of_range("The key holds no variable.");
+    }
     VariablesContainer& Variables() { return variables; }
 
 private:

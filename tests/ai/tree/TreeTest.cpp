@@ -155,8 +155,9 @@ TEST_F(TreeTest, RequiredComponentIsAddedWithAWarning) {
 }
 
 TEST_F(TreeTest, RunnersShareGlobalVariablesButNotLocalOnes) {
-    WriteAsset("Globals",
-               R"({ "$type": "GlobalVariablesStorage", "variables": { "x": { "$type": "BoolVariable" } } })");
+    WriteAsset(
+        "Globals",
+        R"({ "$type": "GlobalVariablesStorage", "variables": { "x": { "$type": "BoolVariable" }, "none": null } })");
     const auto first = Grow(Over("Sequencer", {Node("SetBool", R"("boolVariable": "Local\\x", "value": true)"),
                                                Node("SetBool", R"("boolVariable": "Global/x/y", "value": true)")}),
                             R"("variables": { "x": { "$type": "BoolVariable" } })");
@@ -173,7 +174,9 @@ TEST_F(TreeTest, RunnersShareGlobalVariablesButNotLocalOnes) {
     const auto globals = Assets::Load<GlobalVariablesStorage>("Globals");
     (*globals)["y"] = std::make_shared<FloatVariable>();
     EXPECT_NE(second->GetVariable<FloatVariable>("Global/y"), nullptr);
-    EXPECT_THROW([[maybe_unused]] TreeVariable& missing = (*globals)["z"], std::out_of_range);
+    for (const char* key : {"z", "none"}) {
+        EXPECT_THROW([[maybe_unused]] TreeVariable& missing = (*globals)[key], std::out_of_range) << key;
+    }
 }
 
 TEST_F(TreeTest, TasksReadAndWriteVariables) {
