@@ -40,7 +40,7 @@ TEST_F(TargetSceneLoaderTest, GivesUpOnASceneThatIsNotThere) {
         PendingScene::TargetScene = name;
         const auto loader = CreateObject("Loader")->AddComponent<TargetSceneLoader>();
         Run(5.0f);
-        EXPECT_TRUE(TakeError(name));
+        EXPECT_TRUE(TakeError(fmt::format("There is no scene '{}'", name)));
         EXPECT_EQ(loader->GetLoadingProgress(), 0.0f);
     }
 }
