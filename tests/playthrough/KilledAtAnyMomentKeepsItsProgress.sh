@@ -18,9 +18,16 @@ for ((kill = 1; kill <= kills; ++kill)); do
     player=$!
     sleep "$(awk -v seed="$kill" 'BEGIN { srand(seed); printf "%.3f", 0.5 + rand() * 2.5 }')"
     killed_at=$(date +%s.%N)
-    kill -KILL "$player"
-    wait "$player" 2>/dev/null || true
+    kill -KILL "$player" 2>/dev/null || true
+    status=0
+    wait "$player" 2>/dev/null || status=$?
     sleep 0.05 # lets the time stamps come through
+    # A run that stops before the kill has met an error, a stall or a crash.
+    if ((status != 128 + 9)); then
+        echo "kill $kill: the playthrough ended by itself, with status $status:"
+        tail -n 5 "$folder/log"
+        failed=1
+    fi
 
     # The level shown by a win's line is saved as passed within a second.
     due=$(awk -v before="$killed_at" '$1 < before - 1 && $2 == "level" && /: won after/ { last = $3 } END { print last + 1 }' "$folder/log")
