@@ -62,7 +62,8 @@ protected:
     void Make(std::string_view components) {
         figure = Spawn(fmt::format(R"({{ "components": {{ "ClipCallLog": {{}}, {} }}, "children": [
             {{ "name": "Arm", "rotation": [0, 90, 0], "children": [
-                {{ "name": "Hand", "position": [0, 1, 0], "components": {{ "MeshRenderer": {{}} }} }} ] }} ] }})",
+                {{ "name": "Hand", "position": [0, 1, 0], "components": {{ "MeshRenderer": {{
+                    "mesh": {{ "blendShapes": ["open", "shut"], "parts": [{{ "box": 1 }}] }} }} }} }} ] }} ] }})",
                                    components));
         animator = figure->GetComponent<Animator>();
         log = figure->GetComponent<ClipCallLog>();
@@ -132,6 +133,25 @@ TEST_F(AnimatorTest, AClipDrivesEveryKindOfChannelAndSurvivesAnInsertedParent) {
     renderer->SetEnabled(false);
     Step();
     EXPECT_FALSE(renderer->IsEnabled()) << "a switch that no clip drives belongs to code";
+}
+
+TEST_F(AnimatorTest, AShapeChannelDrivesOnlyAShapeThatTheMeshHas) {
+    struct Case {
+        const char* channel;
+        std::vector<float> weights;
+    };
+    const Case cases[] = {
+        {"shape.shut", {0, 40}}, {"shape.0", {40}}, {"shape.2", {}},
+        {"shape.99999999", {}},  {"shape.-1", {}},  {"shape.1x", {}},
+    };
+    for (const Case& each : cases) {
+        PlayClip(fmt::format(R"("tracks": {{ "Arm/Hand": {{ "{}": 40 }} }})", each.channel));
+        Step();
+        const auto weights = hand->GetComponent<MeshRenderer>()->BlendShapeWeights();
+        EXPECT_EQ(std::vector<float>(weights.begin(), weights.end()), each.weights) << each.channel;
+        Destroy(figure);
+        Step();
+    }
 }
 
 TEST_F(AnimatorTest, ACrossFadeBlendsAndItsEventsCarryTheWeight) {

@@ -44,11 +44,18 @@ Ref<Transform> FindTarget(Ref<Transform> from, std::string_view path) {
     return from;
 }
 
-/// By number or by name; -1 if there is none.
+/// By number or by name; -1 if the renderer's mesh has no such shape, or the renderer no mesh.
 int FindShape(const MeshRenderer& renderer, const std::string& shape) {
+    const Ref<Mesh> mesh = renderer.GetMesh();
+    if (!mesh) {
+        return -1;
+    }
     int index = -1;
-    std::from_chars(shape.data(), shape.data() + shape.size(), index);
-    return index < 0 && renderer.GetMesh() ? renderer.GetMesh()->FindBlendShape(shape) : index;
+    const char* const end = shape.data() + shape.size();
+    if (const auto [last, error] = std::from_chars(shape.data(), end, index); error == std::errc{} && last == end) {
+        return index >= 0 && index < std::ssize(mesh->BlendShapes()) ? index : -1;
+    }
+    return mesh->FindBlendShape(shape);
 }
 
 } // namespace
