@@ -23,7 +23,8 @@ double FrameTimes::Percentile(double share) const {
     for (std::int64_t seen = 0; static_cast<double>(seen) < share * static_cast<double>(count); ++bin) {
         seen += bins[bin];
     }
-    return static_cast<double>(bin) * BinWidth;
+    // The last bin also holds every longer frame, so the longest stands for them.
+    return bin == bins.size() ? longest : static_cast<double>(bin) * BinWidth;
 }
 
 std::string Report::ToJson() const {
