@@ -224,6 +224,23 @@ TEST_F(Pixels, RenderTextureShowsWhatItsCameraSees) {
     EXPECT_THAT(PixelOf({0, -0.3f, 2.5f}), LooksLike(Color::Green));
 }
 
+TEST_F(Pixels, CameraThatKeepsARenderTextureDrawsOverWhatWasDrawnInIt) {
+    WriteAsset("Scope", R"({ "$type": "RenderTexture", "size": 32 })");
+    Spawn(R"({ "rotation": [0, 180, 0], "components": { "Camera": {
+        "backdrop": "Color", "background": "#00ff00", "layers": { "except": ["Weapon"] }, "target": "Scope" } } })");
+    Spawn(R"({ "components": { "Camera": { "target": { "size": 32 } } } })");
+    Spawn(R"({ "rotation": [0, 180, 0], "components": { "Camera": {
+        "backdrop": "Keep", "depth": 1, "layers": "Weapon", "target": "Scope" } } })");
+    const Ref<MeshRenderer> weapon = AddBox({0, 1, -3}, {5, 2, 1});
+    weapon->OwnMaterial().lit = false;
+    weapon->OwnMaterial().color = Color::Red;
+    weapon->GetObject().SetLayer(22);
+    AddUnlitBox({0, 0, 3}, Color::White).texture = Assets::Load<RenderTexture>("Scope");
+    Draw();
+    EXPECT_THAT(PixelOf({0, 0.3f, 2.5f}), LooksLike(Color::Red));
+    EXPECT_THAT(PixelOf({0, -0.3f, 2.5f}), LooksLike(Color::Green));
+}
+
 TEST_F(Pixels, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
     for (int i = 0; i < 10; ++i) {
         AddBox({0, 0, 5 + 2 * i})->OwnMaterial().color = {0.1f * static_cast<float>(i), 0, 0};

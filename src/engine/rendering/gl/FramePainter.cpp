@@ -20,6 +20,12 @@ bool HasTarget(const Camera* camera) {
     return static_cast<bool>(camera->target);
 }
 
+/// The camera whose light the next one on the same surface stands in if it keeps the picture: the last one that
+/// did not keep it.
+const Camera* Beneath(const Camera& camera, const Camera* before) {
+    return before != nullptr && camera.backdrop == Backdrop::Keep ? before : &camera;
+}
+
 } // namespace
 
 FramePainter::FramePainter() {
@@ -51,15 +57,21 @@ void FramePainter::Draw(Window& window) {
 }
 
 void FramePainter::DrawTargetCameras(std::span<const Camera* const> ordered, Window& window) {
-    const Camera* previous = nullptr;
+    // Cameras of several textures take turns by depth, so each texture keeps the camera beneath its next one.
+    beneathOnTarget.clear();
     for (const Camera* camera : ordered) {
-        const Camera* over = previous != nullptr && previous->target == camera->target ? previous : nullptr;
-        scene.Prepare(*camera, over);
-        scene.DrawShadows(*camera, over);
+        const RenderTexture* target = camera->target.Get();
+        auto found = std::ranges::find(beneathOnTarget, target, &TargetCamera::target);
+        if (found == beneathOnTarget.end()) {
+            found = beneathOnTarget.insert(found, {target, nullptr});
+        }
+        const Camera* beneath = found->camera;
+        scene.Prepare(*camera, beneath);
+        scene.DrawShadows(*camera, beneath);
         window.ShowWaitingFrame();
-        scene.Draw(*camera, over, cache.TargetOf(*camera->target).AsSurface());
+        scene.Draw(*camera, beneath, cache.TargetOf(*camera->target).AsSurface());
         overlay.DrawWorldLists(*camera);
-        previous = camera;
+        found->camera = Beneath(*camera, beneath);
     }
 }
 
@@ -73,7 +85,7 @@ void FramePainter::DrawScreenCameras(std::span<const Camera* const> ordered, Win
         scene.Draw(*camera, beneath, surface);
         post.AfterCamera(*camera);
         overlay.DrawWorldLists(*camera);
-        beneath = beneath != nullptr && camera->backdrop == Backdrop::Keep ? beneath : camera;
+        beneath = Beneath(*camera, beneath);
     }
     window.ShowWaitingFrame();
     post.End(screen);

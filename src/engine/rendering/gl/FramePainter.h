@@ -41,6 +41,13 @@ private:
     gl::RenderTarget offscreen{gl::RenderTarget::Holds::ColorAndDepth};
     gl::Surface screen;
     std::vector<const Camera*> cameras; ///< Those with a target first, each kind by depth.
+    /// Of each render texture drawn so far in this frame, the camera that the next one that keeps its picture draws
+    /// over.
+    struct TargetCamera {
+        const RenderTexture* target;
+        const Camera* camera;
+    };
+    std::vector<TargetCamera> beneathOnTarget;
 };
 
 } // namespace engine
