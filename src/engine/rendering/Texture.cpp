@@ -223,11 +223,6 @@ void Texture::SavePng(const std::string& file) const {
     }
 }
 
-void Texture::SetFilter(TextureFilter value) {
-    filter = value;
-    ++revision;
-}
-
 void Texture::SetWrap(TextureWrap value) {
     wrap = value;
     ++revision;

@@ -53,15 +53,12 @@ public:
     void SavePng(const std::string& file) const;
 
     TextureFilter Filter() const { return filter.value_or(TextureFilter::Smooth); }
-    void SetFilter(TextureFilter value);
     TextureWrap Wrap() const { return wrap.value_or(TextureWrap::Clamp); }
     void SetWrap(TextureWrap value);
     /// The margins that keep their size when the picture is sliced in nine: (left, bottom, right, top), in pixels.
     Vec4 Border() const { return border.value_or(Vec4()); }
-    void SetBorder(Vec4 value) { border = value; }
 
-    /// Grows with every change of pixels, size, filter or wrap, so that a copy on the graphics card can tell that it
-    /// is stale.
+    /// Grows with every change of pixels, size or wrap, so that a copy on the graphics card can tell that it is stale.
     std::uint32_t Revision() const { return revision; }
 
 protected:
