@@ -102,10 +102,21 @@ Bounds Rehearse(const Request& request, const Subject& subject) {
     return frame.value_or(Bounds::FromCenter({}, Vec3(1.0f)));
 }
 
-void Photograph(const Request& request, const Subject& subject, std::vector<Screenshot>& pictures) {
+/// Rehearses without echoing the log, whose messages the real run repeats; the echo returns even if it fails.
+Bounds RehearseQuietly(const Request& request, const Subject& subject) {
     Log::SetEcho(false);
-    const Bounds frame = Rehearse(request, subject);
-    Log::SetEcho(true);
+    try {
+        const Bounds frame = Rehearse(request, subject);
+        Log::SetEcho(true);
+        return frame;
+    } catch (...) {
+        Log::SetEcho(true);
+        throw;
+    }
+}
+
+void Photograph(const Request& request, const Subject& subject, std::vector<Screenshot>& pictures) {
+    const Bounds frame = RehearseQuietly(request, subject);
 
     Studio studio(request.studio, subject.paths);
     for (const float seconds : request.seconds) {
