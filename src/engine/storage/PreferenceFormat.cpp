@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceFormat.h"
 
+#include "engine/text/Utf8.h"
 #include "engine/types/Data.h"
 
 #include <fmt/format.h>
@@ -11,11 +12,16 @@
 namespace engine {
 namespace {
 
+/// A malformed sequence goes as U+FFFD: written as it is, it would leave the whole file unreadable.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    for (const char letter : text) {
-        const bool plain = static_cast<unsigned char>(letter) >= ' ' && letter != '"' && letter != '\\';
-        quoted += plain ? std::string(1, letter) : fmt::format("\\u{:04x}", static_cast<int>(letter));
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t letter = Utf8::Decode(text, offset);
+        if (letter < U' ' || letter == U'"' || letter == U'\\') {
+            quoted += fmt::format("\\u{:04x}", static_cast<int>(letter));
+        } else {
+            Utf8::Append(quoted, letter);
+        }
     }
     return quoted + '"';
 }

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// The key-value store for the player's progress. Reads come from memory; a change reaches the data folder within a
-/// second, on pause and on quit. A key that is absent, or holds another type, gives the fallback.
+/// second, on pause and on quit. A key that is absent, or holds another type, gives the fallback. Keys and strings are
+/// UTF-8: the disk keeps U+FFFD in place of a malformed sequence.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int fallback = 0);

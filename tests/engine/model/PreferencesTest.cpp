@@ -31,6 +31,16 @@ TEST_F(PreferencesTest, ValuesSurviveARestartExactly) {
     EXPECT_EQ(Preferences::GetInt("Ratio", 7), 7);
 }
 
+TEST_F(PreferencesTest, MalformedTextIsStoredAsReplacementCharacters) {
+    Preferences::SetInt("Cash", 500);
+    Preferences::SetString("Cut", "caf\xc3");
+    Preferences::SetInt("Key\xff", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Cash"), 500);
+    EXPECT_EQ(Preferences::GetString("Cut"), "caf\uFFFD");
+    EXPECT_EQ(Preferences::GetInt("Key\uFFFD"), 1);
+}
+
 TEST_F(PreferencesTest, ChangeReachesTheDiskWithinASecondEvenWhilePaused) {
     Time::SetScale(0.0f);
     Preferences::SetInt("Cash", 123);
