@@ -25,14 +25,6 @@ Scene* FindLoaded(std::string_view name) {
     return found != scenes.end() && !name.empty() ? &*found : nullptr;
 }
 
-void UnloadNow(Scene& scene) {
-    const std::string name = scene.name;
-    Service<Lifecycle>().CloseScene(scene);
-    if (!name.empty()) {
-        Guarded(Service<SceneQueue>(), [&] { Scenes::OnUnloaded.Raise(name); });
-    }
-}
-
 } // namespace
 
 void SceneQueue::LoadNow(const std::string& name, LoadMode mode) {
@@ -44,13 +36,12 @@ void SceneQueue::LoadNow(const std::string& name, LoadMode mode) {
     if (mode == LoadMode::Single) {
         // The active scene goes last: it is where the others' destroy hooks put what they make.
         for (std::size_t others = lifecycle.LoadedScenes().size() - 1; others > 0; --others) {
-            UnloadNow(*std::ranges::find_if(lifecycle.LoadedScenes(),
-                                            [&](const Scene& scene) { return &scene != &lifecycle.ActiveScene(); }));
+            lifecycle.CloseScene(*std::ranges::find_if(
+                lifecycle.LoadedScenes(), [&](const Scene& scene) { return &scene != &lifecycle.ActiveScene(); }));
         }
-        UnloadNow(lifecycle.ActiveScene());
+        lifecycle.CloseScene(lifecycle.ActiveScene());
     }
     lifecycle.OpenScene(name, std::move(holder), mode == LoadMode::Single);
-    Guarded(Service<SceneQueue>(), [&] { Scenes::OnLoaded.Raise(name, mode); });
 }
 
 std::shared_ptr<SceneOperation> SceneQueue::AddLoad(std::string_view name, LoadMode mode, bool inBackground) {
@@ -86,7 +77,7 @@ bool SceneQueue::Work(const Request& request) {
     SceneOperation& operation = *request.operation;
     if (!request.mode) {
         if (Scene* scene = FindLoaded(request.name)) {
-            UnloadNow(*scene);
+            Service<Lifecycle>().CloseScene(*scene);
         }
         return true;
     }

@@ -51,9 +51,6 @@ private:
 /// frames, and background work advances by frames rather than by the clock, so runs are repeatable.
 class Scenes {
 public:
-    static inline StaticEvent<const std::string&, LoadMode> OnLoaded;
-    static inline StaticEvent<const std::string&> OnUnloaded;
-
     static bool Exists(std::string_view name);
     /// Loads at once, or at the end of the frame when called during one. Throws `DataError` for a missing or faulty
     /// scene, with nothing changed.

@@ -36,18 +36,16 @@ public:
     void Set(std::string_view key, PreferenceValue value) {
         const auto found = values.find(key);
         if (found == values.end()) {
-            Edit().emplace(key, std::move(value));
+            values.emplace(key, std::move(value));
         } else if (found->second != value) {
             found->second = std::move(value);
-            MarkChanged();
+        } else {
+            return;
         }
+        MarkChanged();
     }
 
     const PreferenceValues& Values() const { return values; }
-    PreferenceValues& Edit() {
-        MarkChanged();
-        return values;
-    }
 
     void Save() {
         FinishWrite();
@@ -160,14 +158,6 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Store().Set(key, std::string(value));
-}
-
-bool Preferences::Has(std::string_view key) {
-    return Store().Values().contains(key);
-}
-
-void Preferences::Delete(std::string_view key) {
-    Store().Edit().erase(std::string(key));
 }
 
 void Preferences::Save() {

@@ -17,9 +17,6 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
-    static bool Has(std::string_view key);
-    static void Delete(std::string_view key);
-
     /// Writes pending changes now. A failure is logged once, leaves the old file whole, and is tried again later.
     static void Save();
     /// The whole store as the text of its file.
