@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 SceneObject& Place(std::unique_ptr<SceneObject> made, const Placement& placement) {
+    if (placement.parent && placement.parent->GetObject().IsTemplate()) {
+        throw std::invalid_argument(fmt::format("'{}' cannot go under '{}': a template's hierarchy cannot be changed",
+                                                made->Name(), placement.parent->GetObject().Path()));
+    }
     Lifecycle& lifecycle = Service<Lifecycle>();
     SceneObject& object = lifecycle.Add(std::move(made), placement.parent.Get());
     if (placement.position) {

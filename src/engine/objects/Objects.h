@@ -13,7 +13,7 @@ namespace engine {
 struct Placement {
     std::optional<Vec3> position; ///< In the world.
     std::optional<Quat> rotation; ///< In the world.
-    Ref<Transform> parent;        ///< Without one it becomes a root of the active scene.
+    Ref<Transform> parent;        ///< Without one it becomes a root of the active scene. One in a template throws.
 };
 
 /// An empty, active object.

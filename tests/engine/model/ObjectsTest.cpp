@@ -170,6 +170,16 @@ TEST_F(ObjectsTest, ReparentingKeepsTheWorldPoseUnlessToldOtherwise) {
     EXPECT_THAT(child.Position(), IsNear(Vec3(-1.5f, 0, -0.5f), 1e-4f));
 }
 
+TEST_F(ObjectsTest, NothingIsMadeUnderATemplate) {
+    WriteAsset("Shelf", R"({ "name": "Shelf" })");
+    Transform& shelf = Assets::Load<SceneObject>("Shelf")->GetTransform();
+    const Ref<SceneObject> loose = CreateObject("Loose");
+    EXPECT_THROW(CreateObject("Stray", shelf), std::invalid_argument);
+    EXPECT_THROW(Instantiate(loose, {.parent = shelf}), std::invalid_argument);
+    EXPECT_THROW(loose->GetTransform().SetParent(shelf), std::invalid_argument);
+    EXPECT_EQ(shelf.ChildCount(), 0);
+}
+
 TEST_F(ObjectsTest, PhysicsStandsWhilePausedAndCatchingUpIsBounded) {
     LoadFamily();
     Time::SetScale(0.0f);
