@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Prefetch.h"
+#include "engine/frame/Clock.h"
 #include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
@@ -240,7 +241,7 @@ void Lifecycle::NotifyPause(bool paused) {
 // Destruction
 
 void Lifecycle::ScheduleDestruction(Ref<Object> target, float delay) {
-    doomed.push_back({target, delay > 0.0f ? Time::PreciseNow() + delay : 0.0});
+    doomed.push_back({target, delay > 0.0f ? Clock::Deadline(Time::PreciseNow(), delay) : 0.0});
 }
 
 void Lifecycle::RunDestruction() {

@@ -1,5 +1,6 @@
 #include "engine/pooling/ObjectPool.h"
 
+#include "engine/frame/Clock.h"
 #include "engine/frame/World.h"
 
 #include <unordered_map>
@@ -49,7 +50,7 @@ public:
     void DespawnLater(Ref<SceneObject> instance, float delay) {
         const auto member = members.find(instance);
         if (member == members.end() || !member->second.resting) {
-            delayed.push_back({instance, Time::PreciseNow() + delay});
+            delayed.push_back({instance, Clock::Deadline(Time::PreciseNow(), delay)});
         }
     }
 

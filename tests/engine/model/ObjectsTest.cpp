@@ -144,6 +144,13 @@ TEST_F(ObjectsTest, DelayedDestructionCountsScaledTimeAndCanTakeOneComponent) {
     LoadFamily();
     const Ref<HookProbe> probe = Get<HookProbe>("A");
     const std::set<Ref<HookProbe>> keys{probe};
+    const Ref<SceneObject> c = Find("C");
+    Destroy(c, 0.1f); // Five frames of 0.02 s, whose sum falls short of 0.1 by a rounding error.
+    Step(4);
+    EXPECT_TRUE(c);
+    Step();
+    EXPECT_FALSE(c);
+
     Time::SetScale(0.5f);
     Destroy(probe, 1.0f);
     Run(1.9f);

@@ -47,7 +47,13 @@ TEST_F(ObjectPoolTest, AnInstanceIsReusedInPlaceAndNeverHandedOutTwice) {
 }
 
 TEST_F(ObjectPoolTest, ADelayCountsScaledTimeAndEndsWithTheUseItWasFor) {
+    frameTime = 0.02f; // Five of them fall short of 0.1 by a rounding error.
     const Ref<SceneObject> instance = ObjectPool::Spawn(spark);
+    ObjectPool::Despawn(instance, 0.1f);
+    Step(5);
+    EXPECT_FALSE(instance->IsActiveSelf());
+
+    ASSERT_EQ(ObjectPool::Spawn(spark), instance);
     ObjectPool::Despawn(instance, 1.0f);
     Time::SetScale(0.5f);
     Run(1.8f);
