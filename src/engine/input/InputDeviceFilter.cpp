@@ -17,7 +17,14 @@ void InputDeviceFilter::OnDisable() {
 }
 
 void InputDeviceFilter::Restrict(std::optional<InputDevice> only) const {
-    for (InputAction& action : actions->FindMap(map)->Actions()) {
+    const Ref<InputMap> found = actions->FindMap(map);
+    if (!found) {
+        if (only) {
+            Log::Error("{}: {} has no map \"{}\"", DebugName(), actions->Path(), map);
+        }
+        return;
+    }
+    for (InputAction& action : found->Actions()) {
         action.onlyDevice = only;
     }
 }

@@ -222,6 +222,12 @@ TEST_F(InputTest, AFilterLeavesAMapToTheOnScreenButtons) {
 
     player->SetActive(false);
     EXPECT_EQ(Action("Movement Vertical").ReadValue(), 1.0f);
+
+    const Ref<SceneObject> misnamed =
+        Spawn(R"({"components": {"InputDeviceFilter": {"actions": "Project/Input", "map": "Playr"}}})");
+    EXPECT_TRUE(TakeError("Project/Input has no map \"Playr\""));
+    misnamed->SetActive(false);
+    EXPECT_EQ(Action("Movement Vertical").ReadValue(), 1.0f);
 }
 
 TEST_F(InputTest, RebindingTakesTheNextPressForItself) {
