@@ -18,8 +18,8 @@ struct SoundSettings {
     std::string group = "Master";
 };
 
-/// Plays sounds from its object: one clip of its own, and any number of overlapping one-shots. Sounds run on unscaled
-/// frame time, with or without a device, and end when the source is disabled. A disabled source plays nothing.
+/// Plays sounds from its object: one clip of its own, and up to `maxOneShots` overlapping one-shots. Sounds run on
+/// unscaled frame time, with or without a device, and end when the source is disabled. A disabled source plays nothing.
 class SoundSource final : public Component {
 public:
     static void Describe(TypeBuilder<SoundSource>& type);
