@@ -29,14 +29,12 @@ public:
     void SetClip(Ref<SoundClip> value) { clip = value; }
     bool IsLooping() const { return loop; }
     void SetLooping(bool value) { loop = value; }
-    void SetPlayOnEnable(bool value) { playOnEnable = value; }
 
     /// Changes reach the sounds that are already playing.
     SoundSettings& Settings() { return settings; }
     float Volume() const { return settings.volume; }
     void SetVolume(float value) { settings.volume = value; }
     float Pitch() const { return settings.pitch; }
-    void SetPitch(float value) { settings.pitch = value; }
 
     /// Starts the source's own clip from its beginning, in place of the one that plays. Without a clip it only ends
     /// that one.

@@ -26,7 +26,6 @@ public:
     static void Describe(TypeBuilder<Canvas>& type);
 
     Space GetSpace() const { return space; }
-    void SetSpace(Space value) { space = value; }
     /// Higher is on top. Of equal overlays, the one made later is; of equal world canvases, the nearer one.
     int Order() const { return order; }
     void SetOrder(int value) { order = value; }

@@ -21,19 +21,9 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
         .Method("SetTakesTouches", &Graphic::SetTakesTouches);
 }
 
-void Graphic::SetGradient(Color top, Color bottom) {
-    Assign(topColor, top, stale);
-    Assign(bottomColor, bottom, stale);
-}
-
 void Graphic::SetOutline(float width, Color lineColor) {
     Assign(outline, width, stale);
     Assign(outlineColor, lineColor, stale);
-}
-
-void Graphic::SetShadow(Vec2 offset, Color shade) {
-    Assign(shadow, offset, stale);
-    Assign(shadowColor, shade, stale);
 }
 
 Color Graphic::ColorAt(float height) const {

@@ -23,12 +23,8 @@ public:
     Ref<Material> GetMaterial() const { return material; }
     void SetMaterial(Ref<Material> value) { material = value; }
 
-    /// Multiplies the colour of a shape, a picture or each line of text, from its top to its bottom.
-    void SetGradient(Color top, Color bottom);
     /// A line around a text's letters, or along the inside of a shape's edge.
     void SetOutline(float width, Color lineColor);
-    /// A copy of a text or shape behind it, moved by `offset`.
-    void SetShadow(Vec2 offset, Color shade);
 
 protected:
     /// Fills the empty `mesh` for a rectangle of which one unit covers `pixelsPerUnit` pixels.
@@ -39,11 +35,12 @@ protected:
     Color Faded(Color other) const { return other.WithAlpha(other.a * color.a); }
 
     Color color = Color::White;
+    /// These two multiply the colour of a shape, a picture or each line of text, from its top to its bottom.
     Color topColor = Color::White;
     Color bottomColor = Color::White;
     float outline = 0.0f;
     Color outlineColor = Color::Black;
-    Vec2 shadow;
+    Vec2 shadow; ///< Offsets a copy of a text or shape, drawn behind it; none while this and `shadowBlur` are 0.
     float shadowBlur = 0.0f; ///< The width of the shadow's soft edge.
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.4f};
     bool takesTouches = true;

@@ -18,8 +18,6 @@ public:
 
     Ref<Texture> Picture() const { return picture; }
     void SetPicture(Ref<Texture> value);
-    /// Shows the picture undistorted, in the middle of the rectangle.
-    void SetKeepAspect(bool value) { Assign(keepAspect, value, stale); }
     /// The corner radius of a shape. Half its shorter side or more gives a pill or a disc.
     void SetRadius(float value) { Assign(radius, value, stale); }
 
@@ -37,7 +35,7 @@ private:
     void CutToFill(UiMesh& mesh, const Rect& rect) const;
 
     Ref<Texture> picture;
-    bool keepAspect = false;
+    bool keepAspect = false;  ///< Shows the picture undistorted, in the middle of the rectangle.
     float borderScale = 1.0f; ///< Units per pixel of a sliced picture's border.
     float radius = 0.0f;
     Fill fill = Fill::None;

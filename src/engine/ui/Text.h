@@ -29,8 +29,6 @@ public:
     void SetWrap(bool value) { Restyle(wrap, value); }
     /// Shrinks the font, down to `smallest`, until the text fits the rectangle.
     void SetBestFit(bool value, float smallest = 10.0f);
-    /// Resizes the rectangle to the text.
-    void SetFit(Fit value) { fit = value; }
 
     /// The lines and letters as they are shown now, in the space of the rectangle.
     const TextLayout& GetLayout() { return LayOutIn(GetRect().LocalRect()); }
@@ -57,7 +55,7 @@ private:
     float minSize = 10.0f;
     float lineSpacing = 1.0f;   ///< Times the font's own.
     float letterSpacing = 0.0f; ///< In ems.
-    Fit fit = Fit::None;
+    Fit fit = Fit::None;        ///< Resizes the rectangle to the text.
 
     TextLayout layout;
     Rect layoutRect;
