@@ -231,6 +231,15 @@ TEST_F(UiTouchTest, ADropdownOpensOnTheScreenAtItsSelectionAndCloses) {
     EXPECT_EQ(LiveObjectCount(), objects);
     dropdown->SetIndex(dropdown->IndexOf("Unknown"));
     EXPECT_EQ(dropdown->Index(), -1);
+
+    // Without a label of its own to copy, its rows are plain texts.
+    Show(R"({"name": "Bare", "components": {"UiRect": {"size": [400, 100]}, "Image": {}, "Dropdown": {"options":
+        ["Yes", "No"]}}})");
+    Tap(Find("Bare"));
+    Step();
+    Tap(Find("No"));
+    Step();
+    EXPECT_EQ(Get<Dropdown>("Bare")->SelectedText(), "No");
 }
 
 TEST_F(UiTouchTest, ATextFieldFiltersEditsAndEnds) {

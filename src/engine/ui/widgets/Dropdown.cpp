@@ -126,7 +126,8 @@ void Dropdown::AddRow(Transform& parent, int row, float height) {
         Close();
         SetIndex(row);
     });
-    const Ref<Text> caption = Instantiate(label, {.parent = face->GetTransform()});
+    const Ref<Text> caption = label ? Instantiate(label, {.parent = face->GetTransform()})
+                                    : CreateObject("Caption", face->GetTransform())->AddComponent<Text>();
     caption->SetText(options[row]);
     caption->GetRect().SetAnchors(Anchors::Stretch());
     caption->GetRect().SetMargin({height * RadiusShare, 0.0f, height * RadiusShare, 0.0f});

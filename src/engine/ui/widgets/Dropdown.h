@@ -45,7 +45,7 @@ private:
 
     std::vector<std::string> options;
     int index = 0;
-    Ref<Text> label; ///< Shows the selection; the rows of the list are copies of it.
+    Ref<Text> label; ///< Shows the selection; the rows of the list are copies of it, or plain texts without it.
     int visibleRows = 6;
     Color listColor{0.11f, 0.14f, 0.22f};
     Color selectedColor{0.2f, 0.5f, 0.95f};
