@@ -46,8 +46,10 @@ void Text::Arrange() {
 }
 
 const TextLayout& Text::LayOutIn(const Rect& rect) {
-    if (std::exchange(needsLayout, false) || rect != layoutRect) {
+    // A best fit leaves room for the outline.
+    if (std::exchange(needsLayout, false) || rect != layoutRect || outline != layoutOutline) {
         layoutRect = rect;
+        layoutOutline = outline;
         const TextStyle style{size, FractionsOf(align), wrap && !Covers(fit, 0), lineSpacing, letterSpacing};
         if (bestFit) {
             layout.SetToFit(text, GetFont(), style, Grown(rect, -outline), minSize);

@@ -59,6 +59,7 @@ private:
 
     TextLayout layout;
     Rect layoutRect;
+    float layoutOutline = 0.0f;
     bool needsLayout = true;
 };
 

@@ -97,6 +97,9 @@ TEST_F(UiLayoutTest, TextWrapsShrinksAndSizesItsRectangle) {
     const TextLayout& shrunk = Get<Text>("Shrunk")->GetLayout();
     EXPECT_EQ(shrunk.LineCount(), 2) << "a word is never split to fit";
     EXPECT_NEAR(shrunk.Extent().width, 297.0f, 3.1f);
+    const float fitted = shrunk.FontSize();
+    Get<Text>("Shrunk")->SetOutline(20.0f, Color::Black);
+    EXPECT_LT(Get<Text>("Shrunk")->GetLayout().FontSize(), fitted) << "a thicker outline leaves less room";
 }
 
 TEST_F(UiLayoutTest, RareCharactersComeFromTheFallbackFontAndBrokenOnesAreMarked) {
