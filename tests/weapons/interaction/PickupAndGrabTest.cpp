@@ -33,6 +33,7 @@ class PickupTest : public HandsOnTest, public testing::WithParamInterface<const 
 protected:
     /// Shows the player a pickup, and tries to take it in the way under test.
     Ref<LootObject> Offer(std::string_view type, std::string_view fields, bool lookFirst = true) {
+        code = -1;
         const auto object = Spawn(fmt::format(R"({{ "position": [0, 1.65, 1.5], "components": {{ "PoolObject": {{}},
             "SphereCollider": {{ "radius": 0.2, "isTrigger": true }},
             "{}": {{ "invokeType": "{}", "inputPath": "Interact", "cullingLayer": "Player", {} }} }} }})",
