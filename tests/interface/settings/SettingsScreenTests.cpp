@@ -175,7 +175,8 @@ TEST_F(SettingsScreens, StoredJunkIsLoggedAndChangesNothing) {
         SCOPED_TRACE(type);
         SettingsSystem::AddValue("Video", "g", junk);
         const Ref<SceneObject> object = SpawnProcessor(type, fields);
-        EXPECT_TRUE(TakeError("the setting"));
+        // The processors of the cases before stay, on the same setting: the error must name this one.
+        EXPECT_TRUE(TakeError(fmt::format("{} ({})", object->Path(), type)));
         EXPECT_EQ(Screen::Pixels(), Screen::DefaultSize);
         EXPECT_EQ(Screen::TargetFrameRate(), 60);
         EXPECT_EQ(Sound::ListenerVolume(), 1.0f);
