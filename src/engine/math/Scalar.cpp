@@ -16,21 +16,6 @@ float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    if (deltaTime <= 0.0f) {
-        return current;
-    }
-    // The exact solution of a critically damped spring, so it is stable at any step.
-    const float frequency = 2.0f / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * deltaTime);
-    const float offset = current - target;
-    const float push = (velocity + frequency * offset) * deltaTime;
-    const float newOffset = (offset + push) * decay;
-    const bool overshot = newOffset * offset < 0.0f;
-    velocity = overshot ? 0.0f : (velocity - frequency * push) * decay;
-    return overshot ? target : target + newOffset;
-}
-
 float Repeat(float value, float length) {
     if (length <= 0.0f || !std::isfinite(value)) {
         return 0.0f;

@@ -38,8 +38,6 @@ constexpr float InverseLerp(float a, float b, float value) {
 float SmoothStep(float a, float b, float t);
 /// Moves by at most `maxDelta`, never past the target.
 float MoveTowards(float current, float target, float maxDelta);
-/// A critically damped approach that arrives in about `smoothTime` seconds. `velocity` is its state.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 /// Runs from 0 to `length` and back as `value` grows.

@@ -82,14 +82,6 @@ VecN<N> MoveTowards(VecN<N> current, VecN<N> target, float maxDistance) {
     return distance == 0.0f || distance <= maxDistance ? target
                                                        : current + (target - current) * (maxDistance / distance);
 }
-template <int N>
-VecN<N> SmoothDamp(VecN<N> current, VecN<N> target, VecN<N>& velocity, float smoothTime, float deltaTime) {
-    for (int i = 0; i < N; ++i) {
-        current[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime);
-    }
-    return current;
-}
-
 inline Vec3 Cross(Vec3 a, Vec3 b) {
     return glm::cross(a, b);
 }
