@@ -87,4 +87,11 @@ TEST_F(TweenTest, APlayerPausesResumesAndRestartsFromTheSameValue) {
     EXPECT_NEAR(angle(), 40, 0.01f);
 }
 
+TEST_F(TweenTest, APlayerEndsOnExactlyItsEndValue) {
+    const Ref<SceneObject> shrinking = Spawn(R"({ "components": { "TweenPlayer": {
+        "from": 1.3, "to": 0.1, "duration": 0.25 } } })");
+    Step(3);
+    EXPECT_EQ(shrinking->GetTransform().LocalScale(), Vec3(0.1f));
+}
+
 } // namespace

@@ -37,7 +37,7 @@ void TweenPlayer::Restart() {
     }
     Rewind();
     const Vec3 end = relative ? *from + to : to;
-    const auto write = [this, end](float share) { Write(LerpUnclamped(*from, end, share)); };
+    const auto write = [this, end](float share) { Write(share == 1.0f ? end : LerpUnclamped(*from, end, share)); };
     tween = Tweens::Value(this, 0.0f, 1.0f, duration, write)
                 .SetDelay(delay)
                 .SetEase(ease)
