@@ -44,13 +44,13 @@ void InputFeed::ReleaseAll() {
     Service<InputHub>().Feed(InputHub::ReleaseEverything{});
 }
 
-void VirtualButton::Press(std::string_view controlPath) {
+void VirtualButton::Press(std::string_view controlPath, std::string_view presser) {
     Release();
     held = InputControl::Find(controlPath);
     if (held) {
         Service<InputHub>().Feed(InputHub::VirtualChange{*held, 1});
     } else {
-        Log::Error("There is no control \"{}\".", controlPath);
+        Log::Error("{}: there is no control \"{}\".", presser, controlPath);
     }
 }
 

@@ -46,8 +46,9 @@ public:
     VirtualButton& operator=(const VirtualButton&) = delete;
     ~VirtualButton() { Release(); }
 
-    /// Lets go of what it held before. A path that names no control is logged as an error.
-    void Press(std::string_view controlPath);
+    /// Lets go of what it held before. A path that names no control is logged as an error that begins with `presser`,
+    /// the name of what pressed it.
+    void Press(std::string_view controlPath, std::string_view presser);
     void Release();
     bool IsPressed() const { return held.has_value(); }
 

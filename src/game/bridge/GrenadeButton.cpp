@@ -90,7 +90,7 @@ void GrenadeTimer::GrenadePressed() {
 }
 
 void GrenadeTimer::GrenadeFunctionality() {
-    throwInput.Press(control);
+    throwInput.Press(control, DebugName());
     throwInput.Release();
 
     _lastTimeClicked = Time::Now();

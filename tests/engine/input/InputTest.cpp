@@ -213,7 +213,7 @@ TEST_F(InputTest, AFilterLeavesAMapToTheOnScreenButtons) {
     EXPECT_TRUE(Action("UI/Menu").IsPressed());
     {
         VirtualButton button;
-        button.Press("<OnScreen>/button1");
+        button.Press("<OnScreen>/button1", "The test");
         Step();
         EXPECT_EQ(grenade.Take(), "SP");
     }

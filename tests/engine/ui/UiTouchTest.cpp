@@ -161,6 +161,13 @@ TEST_F(UiTouchTest, AnInputButtonHoldsItsControlUntilItIsHidden) {
     EXPECT_FALSE(Input::IsDown(OnScreen::Button1));
 }
 
+TEST_F(UiTouchTest, AnInputButtonWithAMistypedControlNamesItselfInItsError) {
+    Show(R"({"name": "Typo", "components": {"Image": {}, "InputButton": {"control": "<OnScreen>/buton1"}}})");
+    InputFeed::TouchDown(0, Middle);
+    Step(2);
+    EXPECT_TRUE(TakeError(R"(Typo (InputButton): there is no control "<OnScreen>/buton1")"));
+}
+
 TEST_F(UiTouchTest, AKeyTapsOnlyTheShortcutThatAFingerCouldReach) {
     Show(R"(
         {"name": "Open", "components": {"Image": {}, "Shortcut": {"keys": ["<Keyboard>/escape"]},

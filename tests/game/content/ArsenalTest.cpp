@@ -93,7 +93,7 @@ TEST_F(ArsenalTest, TheGrenadeKillsAGroupSparesThePlayerAndHandsTheGunBack) {
     GameManager::CurrentLevel.Set(5);
     VirtualButton button;
     const auto throwGrenade = [&] {
-        button.Press("<OnScreen>/button1");
+        button.Press("<OnScreen>/button1", "The test");
         Step(2);
         button.Release();
         Run(3.0f);

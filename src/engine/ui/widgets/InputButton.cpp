@@ -9,7 +9,7 @@ void InputButton::Describe(TypeBuilder<InputButton>& type) {
 void InputButton::OnPointerDown(const UiPointer& pointer) {
     if (!holder) {
         holder = pointer.id;
-        button.Press(control);
+        button.Press(control, DebugName());
     }
 }
 
