@@ -70,8 +70,8 @@ const Data& Documents::Shared(const Data& reference) {
 
 Data Documents::ExpandFile(Data document, std::string_view path, const Data* arguments, Chain& chain) {
     const bool named = document.Find("name") != nullptr;
-    BindParameters(document, arguments);
     chain.emplace_back(path);
+    BindParameters(document, arguments, chain);
     Expand(document, chain);
     chain.pop_back();
 
@@ -83,7 +83,7 @@ Data Documents::ExpandFile(Data document, std::string_view path, const Data* arg
     return document;
 }
 
-void Documents::BindParameters(Data& document, const Data* arguments) {
+void Documents::BindParameters(Data& document, const Data* arguments, const Chain& chain) {
     std::optional<Data> parameters = TakeMember(document, "$params");
     std::vector<Data> passedOn;
     for (const Data& argument : arguments != nullptr ? arguments->Members() : std::vector<Data>()) {
@@ -92,7 +92,7 @@ void Documents::BindParameters(Data& document, const Data* arguments) {
         } else if (document.Find("$extends") != nullptr) {
             passedOn.push_back(argument);
         } else {
-            argument.Fail(fmt::format("{} has no parameter '{}'", *document.file, argument.key));
+            argument.Fail(NoParameter(argument, chain));
         }
     }
     if (parameters) {
@@ -105,6 +105,23 @@ void Documents::BindParameters(Data& document, const Data* arguments) {
     for (Data& argument : passedOn) {
         SetMember(*FindMember(document, "$with"), std::move(argument));
     }
+}
+
+std::string Documents::NoParameter(const Data& argument, const Chain& chain) {
+    // An argument goes on down the chain until a file declares it. It was given to the file after the one that it is
+    // written in, and the files below that one are what it extends.
+    const auto writer =
+        std::ranges::find_if(chain, [&](const std::string& path) { return path + ".json" == *argument.file; });
+    const auto addressed = writer == chain.end() ? chain.end() - 1 : writer + 1;
+    if (addressed + 1 >= chain.end()) {
+        return fmt::format("{}.json has no parameter '{}'", chain.back(), argument.key);
+    }
+    std::vector<std::string> bases;
+    for (auto base = addressed + 1; base != chain.end(); ++base) {
+        bases.push_back(*base + ".json");
+    }
+    return fmt::format("{}.json has no parameter '{}', nor has what it extends ({})", *addressed, argument.key,
+                       fmt::join(bases, ", "));
 }
 
 void Documents::Substitute(Data& node, const Data& parameters) {

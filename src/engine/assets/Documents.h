@@ -32,7 +32,9 @@ private:
     void Expand(Data& node, Chain& chain);
     void Extend(Data& node, Chain& chain);
 
-    static void BindParameters(Data& document, const Data* arguments);
+    static void BindParameters(Data& document, const Data* arguments, const Chain& chain);
+    /// The error for an argument that no file of `chain`, from the one that it was given to, declares.
+    static std::string NoParameter(const Data& argument, const Chain& chain);
     static void Substitute(Data& node, const Data& parameters);
     static void Merge(Data& base, const Data& change);
     static void MergeObject(Data& base, const Data& change);

@@ -135,6 +135,7 @@ TEST_F(DataTest, BoundEventFinishesItsListAfterHidingItsOwnObject) {
 TEST_F(DataTest, FaultyDataNamesItsPlaceAndLeavesNothingBehind) {
     WriteAsset("Hen", R"({ "children": [{ "$extends": "Egg" }] })");
     WriteAsset("Egg", R"({ "$extends": "Hen" })");
+    WriteAsset("Old Robot", R"({ "$extends": "Robot" })");
     WriteAsset("Scenes/Good", R"({ "objects": [{ "name": "Survivor" }] })");
     Scenes::Load("Good");
 
@@ -157,6 +158,8 @@ TEST_F(DataTest, FaultyDataNamesItsPlaceAndLeavesNothingBehind) {
          ":2: the path '../data/x' leaves the asset root"},
         {R"("$extends": "/etc/passwd")", "Scenes/Bad.json:2: the path '/etc/passwd' leaves the asset root"},
         {R"("$extends": "Robot", "$with": { "pwr": 1 })", "Scenes/Bad.json:2: Robot.json has no parameter 'pwr'"},
+        {R"("$extends": "Old Robot", "$with": { "pwr": 1 })",
+         "Scenes/Bad.json:2: Old Robot.json has no parameter 'pwr', nor has what it extends (Robot.json)"},
         {R"("$extends": "Robot", "$overrides": { "Leg": {} })",
          "Scenes/Bad.json:2: there is no inherited object 'Leg'"},
         {R"("$extends": "Hen")", "Egg.json:1: a cycle of templates: Scenes/Bad -> Hen -> Egg -> Hen"},
