@@ -90,7 +90,12 @@ Routine EnvironmentManager::ChangeTo(int environmentId) {
     }
     co_yield NextFrame{};
 
-    // The scene loader logs what goes wrong.
+    if (!Scenes::Exists(_currentEnvironment.sceneName)) {
+        Log::Error("Environment {} of \"{}\" names the scene '{}', and there is no such scene.", environmentId,
+                   eSo->Path(), _currentEnvironment.sceneName);
+        co_return;
+    }
+    // The scene loader logs what else goes wrong.
     const std::shared_ptr<SceneOperation> load =
         Scenes::LoadInBackground(_currentEnvironment.sceneName, LoadMode::Additive);
     if (!load) {

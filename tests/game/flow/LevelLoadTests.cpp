@@ -98,7 +98,7 @@ TEST_F(LevelLoad, MissingLevelsAndEnvironmentsAreReportedAndPlayedAround) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         GameManager::Hub().LoadLevel(1);
         AwaitLevel();
-        EXPECT_TRUE(TakeError("no scene 'Missing'"));
+        EXPECT_TRUE(TakeError("Environment 5 of \"Common/Environments\" names the scene 'Missing', and there is no"));
     }
 }
 
