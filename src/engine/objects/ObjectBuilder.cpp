@@ -15,6 +15,10 @@ void ReadIfGiven(T& value, const Data& object, std::string_view key) {
     }
 }
 
+void AllowObjectFields(const Data& data, std::string_view hint = {}) {
+    data.AllowOnly({"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}, hint);
+}
+
 void ReadPose(Transform& transform, const Data& data) {
     Vec3 position;
     Quat rotation;
@@ -31,6 +35,8 @@ void ReadPose(Transform& transform, const Data& data) {
 
 std::unique_ptr<SceneObject> ObjectBuilder::BuildShape(const Data& document, std::string_view path) {
     if (document.Find("objects") == nullptr) {
+        // Most often, a field of another kind of asset here is one whose "$type" was left out.
+        AllowObjectFields(document, " (a file without \"$type\" is read as an object)");
         return BuildObject(document, path);
     }
     document.AllowOnly({"objects"});
@@ -42,7 +48,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildShape(const Data& document, std
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const Data& data, std::string_view fallbackName) {
-    data.AllowOnly({"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    AllowObjectFields(data);
     auto object = std::make_unique<SceneObject>(Documents::ObjectName(data, fallbackName));
     ReadIfGiven(object->tag, data, "tag");
     ReadIfGiven(object->activeSelf, data, "active");

@@ -191,10 +191,11 @@ const Data& Data::operator[](std::string_view name) const {
     return *member;
 }
 
-void Data::AllowOnly(std::initializer_list<std::string_view> names) const {
+void Data::AllowOnly(std::initializer_list<std::string_view> names, std::string_view hint) const {
     for (const Data& member : Members()) {
         if (!member.key.starts_with('$') && std::ranges::find(names, member.key) == names.end()) {
-            member.Fail(fmt::format("unknown field '{}'; expected one of: {}", member.key, fmt::join(names, ", ")));
+            member.Fail(
+                fmt::format("unknown field '{}'; expected one of: {}{}", member.key, fmt::join(names, ", "), hint));
         }
     }
 }

@@ -39,8 +39,9 @@ public:
     const Data* Find(std::string_view name) const;
     /// A member that must be there.
     const Data& operator[](std::string_view name) const;
-    /// Fails at the first member that is not one of `names`. Those that start with "$" are the loader's, and pass.
-    void AllowOnly(std::initializer_list<std::string_view> names) const;
+    /// Fails at the first member that is not one of `names`, with `hint` after the list. Those that start with "$" are
+    /// the loader's, and pass.
+    void AllowOnly(std::initializer_list<std::string_view> names, std::string_view hint = {}) const;
     /// This member's key as a string value at the same place.
     Data KeyAsValue() const;
 

@@ -136,6 +136,7 @@ TEST_F(DataTest, FaultyDataNamesItsPlaceAndLeavesNothingBehind) {
     WriteAsset("Hen", R"({ "children": [{ "$extends": "Egg" }] })");
     WriteAsset("Egg", R"({ "$extends": "Hen" })");
     WriteAsset("Old Robot", R"({ "$extends": "Robot" })");
+    WriteAsset("Untyped", R"({ "palette": [] })");
     WriteAsset("Scenes/Good", R"({ "objects": [{ "name": "Survivor" }] })");
     Scenes::Load("Good");
 
@@ -154,6 +155,9 @@ TEST_F(DataTest, FaultyDataNamesItsPlaceAndLeavesNothingBehind) {
         {R"("components": { "Gadget": { "fitting": { "$type": "Gadget" } } })",
          ":2: 'Gadget' is not a kind of Fitting"},
         {R"("components": { "Gadget": { "blueprint": "Robot" } })", "Scenes/Bad.json:2: the asset 'Robot' is no"},
+        {R"("components": { "Gadget": { "blueprint": "Untyped" } })",
+         "Untyped.json:1: unknown field 'palette'; expected one of: name, tag, layer, active, position, rotation, "
+         "scale, components, children (a file without \"$type\" is read as an object)"},
         {R"("components": { "Gadget": { "blueprint": "../data/x" } })",
          ":2: the path '../data/x' leaves the asset root"},
         {R"("$extends": "/etc/passwd")", "Scenes/Bad.json:2: the path '/etc/passwd' leaves the asset root"},
