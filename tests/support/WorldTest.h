@@ -35,9 +35,9 @@ protected:
 
     /// Runs whole frames of `frameTime` each.
     void Step(int frames = 1);
-    /// Runs frames for that many real seconds.
+    /// Runs as many frames as make up that many seconds of game time.
     void Run(float seconds);
-    /// Runs frames until `condition` holds; false if it still does not after `timeout` real seconds.
+    /// Runs frames until `condition` holds; false if it still does not after `timeout` seconds of frames.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeout = 10.0f);
 
     /// The object, active or not, whose path ends with `path`. Throws if there is none.
