@@ -12,6 +12,8 @@ namespace TarnwickFPSRuntime::WeaponModules {
 void AttackTrigger::Describe(TypeBuilder<AttackTrigger>&) {}
 
 void AttackTrigger::OnEnable() {
+    // A player who aims by hand also looks by hand, and no game is there to lift the freeze that looking starts with.
+    PlayerBridge::FreezeCameraRot = false;
     if (const InputReceiver::Action action = InputReceiver::AttackAction()) {
         action->AddPressAndRelease(this, &AttackTrigger::OnAttackAction);
     }

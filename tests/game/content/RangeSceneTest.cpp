@@ -96,3 +96,16 @@ TEST_F(RangeSceneTest, TheTrooperPatrolsAndFightsAPlayerWhoWalksUp) {
     const auto health = Get<ObjectHealth>("Player");
     EXPECT_TRUE(RunUntil([&] { return health->GetHealth() < 100.0f; }, 30.0f)) << "he shoots back";
 }
+
+TEST_F(RangeSceneTest, TheMouseTurnsAndTiltsTheView) {
+    const Ref<Transform> player = Find("Player")->GetTransform();
+    const Ref<Transform> hinge = Find("Player/Hinge")->GetTransform();
+    for (float time = 0.0f; time < 0.5f; time += frameTime) {
+        InputFeed::Set(Mouse::DeltaX, 20.0f);
+        InputFeed::Set(Mouse::DeltaY, 10.0f);
+        Step();
+    }
+    Run(0.5f);
+    EXPECT_GT(std::abs(ToEuler(player->Rotation()).y), 1.0f) << "the player turns";
+    EXPECT_GT(std::abs(ToEuler(hinge->LocalRotation()).x), 1.0f) << "and the view tilts";
+}
