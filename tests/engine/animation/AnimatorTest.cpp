@@ -191,6 +191,11 @@ TEST_F(AnimatorTest, EventsFireOnceARoundEvenInLongFrames) {
     Step(10);
     EXPECT_THAT(log->words, ElementsAre("end"));
     EXPECT_EQ(LogCount("has no receiver"), 1);
+
+    WriteAsset("Mute", "{ \"$type\": \"AnimationClip\", \"length\": 0.25,\n  \"events\": { \"0\": \"Nobody\" } }");
+    Control(R"("states": { "Only": "Mute" })");
+    Step(2);
+    EXPECT_EQ(LogCount("Mute.json:2: The animation event \"Nobody\""), 1) << "the warning names where the event is";
 }
 
 // So that what they name, such as a sound, is not read from disk in the middle of play.

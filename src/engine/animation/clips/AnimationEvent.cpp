@@ -5,7 +5,7 @@
 namespace engine {
 
 ClipEvent::ClipEvent(float time, const Data& call)
-    : time(time), method(call.IsObject() ? call["call"].AsString() : call.AsString()) {
+    : time(time), method(call.IsObject() ? call["call"].AsString() : call.AsString()), place(call.Place()) {
     if (const Data* stored = call.IsObject() ? call.Find("with") : nullptr) {
         with = *stored;
     }
@@ -21,7 +21,7 @@ void ClipEvent::Fire(SceneObject& object, float weight) const {
         }
     }
     if (!heard && !std::exchange(reportedUnheard, true)) {
-        Log::Warning("The animation event \"{}\" of {} has no receiver.", method, object.Path());
+        Log::Warning("{}: The animation event \"{}\" of {} has no receiver.", place, method, object.Path());
     }
 }
 

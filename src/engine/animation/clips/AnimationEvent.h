@@ -40,6 +40,7 @@ private:
     float time;
     std::string method;
     std::optional<Data> with;
+    std::string place; ///< Where the event is written, as "file:line", for the warning that nothing heard it.
 
     mutable const MethodInfo* argumentOwner = nullptr; ///< The method for which `argument` was read.
     mutable std::any argument;
