@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -96,7 +97,12 @@ void TypeInfo::Read(void* instance, const Data& data, Reader& reader) const {
         }
     }
     if (afterLoad != nullptr) {
-        afterLoad(instance);
+        // A check after loading knows the values but not where they were written.
+        try {
+            afterLoad(instance);
+        } catch (const std::invalid_argument& error) {
+            data.Fail(error.what());
+        }
     }
 }
 

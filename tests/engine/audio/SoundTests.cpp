@@ -197,6 +197,11 @@ TEST_F(SoundTest, BadDataIsAnErrorThatNamesTheFile) {
         const std::string path = file.substr(0, file.find('.'));
         EXPECT_THAT([&] { Assets::Load<Asset>(path); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(path)));
     }
+    // A layer that fails only as a whole is named by its line.
+    WriteAsset("Layered.json",
+               "{ \"$type\": \"SoundClip\", \"layers\": {\n  \"a\": {},\n  \"b\": { \"decay\": -1 } } }");
+    EXPECT_THAT([] { Assets::Load<Asset>("Layered"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("Layered.json:3: a sound layer's times")));
 }
 
 class ShippedSounds : public WorldTest {
