@@ -24,6 +24,15 @@ SettingValue SettingsComponent::StoredOrDefault() const {
     return stored ? *stored : GetDefaultValue();
 }
 
+void SettingsComponent::LoadStored() {
+    const SettingValue value = StoredOrDefault();
+    try {
+        OnLoad(value);
+    } catch (const InvalidCastError& error) {
+        throw InvalidCastError(fmt::format("{}, in the {} settings under {}", error.what(), section, guid));
+    }
+}
+
 void SettingsComponent::Refuse(const SettingValue& value) const {
     Log::Error("{} cannot use the setting \"{}\".", DebugName(), TextOf(value));
 }
@@ -54,7 +63,7 @@ void SettingsReceiver::OnSaveBuffer(const std::string& savedSection) {
     if (savedSection == section) {
         // The file is written by now: a receiver that cannot use its value must keep neither the other receivers from
         // theirs nor the sections after this one from being saved.
-        Guarded(*this, [&] { OnLoad(StoredOrDefault()); });
+        Guarded(*this, [&] { LoadStored(); });
     }
 }
 

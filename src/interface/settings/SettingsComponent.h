@@ -18,9 +18,11 @@ public:
     void SetGuid(std::string value) { guid = std::move(value); }
 
 protected:
-    void OnStart() override { OnLoad(StoredOrDefault()); }
+    void OnStart() override { LoadStored(); }
 
     SettingValue StoredOrDefault() const;
+    /// Loads what is stored, or the default. A stored value of the wrong type throws, naming the section and the guid.
+    void LoadStored();
     /// Logs that a value makes no sense for this setting.
     void Refuse(const SettingValue& value) const;
 

@@ -196,12 +196,12 @@ TEST_F(SettingsScreens, AValueOfTheWrongTypeSpoilsNoSave) {
     const Ref<Canvas> untouched = spawnReceiver("wrong");
     const Ref<Canvas> scaled = spawnReceiver("right");
     Step();
-    EXPECT_TRUE(TakeError("the setting"));
+    EXPECT_TRUE(TakeError("not a System.Single, in the General settings under wrong"));
 
     SettingsSystem::AddValue("General", "right", 1.65f);
     SettingsSystem::AddValue("Audio", "later", true);
     EXPECT_NO_THROW(SettingsSystem::SaveAll());
-    EXPECT_TRUE(TakeError("the setting"));
+    EXPECT_TRUE(TakeError("not a System.Single, in the General settings under wrong"));
     EXPECT_EQ(scaled->ReferenceSize(), Vec2(200, 400));
     EXPECT_EQ(untouched->ReferenceSize(), Vec2(1080, 1920));
     EXPECT_TRUE(exists(DataFolder() / "Config/audio.txt"));
