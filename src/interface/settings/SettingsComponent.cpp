@@ -34,7 +34,8 @@ void SettingsComponent::LoadStored() {
 }
 
 void SettingsComponent::Refuse(const SettingValue& value) const {
-    Log::Error("{} cannot use the setting \"{}\".", DebugName(), TextOf(value));
+    Log::Error("{} cannot use the setting \"{}\". It is in the {} settings under {}.", DebugName(), TextOf(value),
+               section, guid);
 }
 
 void SettingsProcessor::OnCreate() {

@@ -133,7 +133,7 @@ TEST_F(ControlsScreen, StoredCollisionsAreHighlightedDespiteBrokenRows) {
                  row("Fly", "lost"));
 
     EXPECT_TRUE(TakeError("no binding of Player/Fly"));
-    EXPECT_TRUE(TakeError("nonsense"));
+    EXPECT_TRUE(TakeError("cannot use the setting \"nonsense\". It is in the Input settings under junk."));
     EXPECT_TRUE(TakeError("not a System.String"));
     EXPECT_THAT(HighlightedRows(), ElementsAre("Jump", "clash"));
     EXPECT_EQ(Label("junk"), "2");
