@@ -3,6 +3,8 @@
 #include "engine/input/InputFeed.h"
 #include "engine/objects/Scenes.h"
 #include "support/WorldTest.h"
+#include "weapons/grenades/GrenadeThrowSystem.h"
+#include "weapons/grenades/PhysicsGrenade.h"
 #include "weapons/inventory/WeaponInventorySystem.h"
 #include "weapons/reloading/AmmoSystem.h"
 
@@ -10,6 +12,8 @@ using namespace engine;
 using namespace TarnwickFPSRuntime;
 using SystemModules::ObjectHealth;
 using WeaponModules::AmmoSystem;
+using WeaponModules::GrenadeThrowSystem;
+using WeaponModules::PhysicsGrenade;
 using WeaponModules::WeaponInventorySystem;
 
 namespace {
@@ -70,6 +74,25 @@ TEST_F(RangeSceneTest, EachWeaponFiresByHand) {
     Tap(Key::X);
     EXPECT_EQ(Held(), "Knife");
     Tap(Mouse::LeftButton);
+}
+
+TEST_F(RangeSceneTest, TheGrenadeIsHeldUntilTheAttackButtonThrowsIt) {
+    Tap(Key::Z);
+    ASSERT_EQ(Held(), "Grenade");
+    const Ref<Transform> hand = inventory->GetEquippedTransform();
+    const Ref<GrenadeThrowSystem> throwing = hand->GetComponent<GrenadeThrowSystem>();
+    int thrown = 0;
+    throwing->OnThrowCallback.Add(throwing.Get(), [&](const Ref<PhysicsGrenade>&) { ++thrown; });
+    Run(1.0f);
+    EXPECT_EQ(thrown, 0) << "choosing it throws nothing";
+    EXPECT_TRUE(hand->Find("Grip/Model")->GetObject().IsActiveInHierarchy());
+
+    for (int throws = 1; throws <= 2; ++throws) {
+        Tap(Mouse::LeftButton, 1.5f);
+        EXPECT_EQ(thrown, throws) << "each press throws one";
+        EXPECT_EQ(Held(), "Grenade") << "and the hand stays ready";
+        EXPECT_TRUE(hand->Find("Grip/Model")->GetObject().IsActiveInHierarchy()) << "with the next grenade in it";
+    }
 }
 
 TEST_F(RangeSceneTest, TheMenusOpenAndCloseByTheirKeys) {
