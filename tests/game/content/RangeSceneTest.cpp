@@ -5,11 +5,13 @@
 #include "support/WorldTest.h"
 #include "weapons/grenades/GrenadeThrowSystem.h"
 #include "weapons/grenades/PhysicsGrenade.h"
+#include "weapons/interaction/LootWeapon.h"
 #include "weapons/inventory/WeaponInventorySystem.h"
 #include "weapons/reloading/AmmoSystem.h"
 
 using namespace engine;
 using namespace TarnwickFPSRuntime;
+using SystemModules::LootWeapon;
 using SystemModules::ObjectHealth;
 using WeaponModules::AmmoSystem;
 using WeaponModules::GrenadeThrowSystem;
@@ -92,6 +94,22 @@ TEST_F(RangeSceneTest, TheGrenadeIsHeldUntilTheAttackButtonThrowsIt) {
         EXPECT_EQ(thrown, throws) << "each press throws one";
         EXPECT_EQ(Held(), "Grenade") << "and the hand stays ready";
         EXPECT_TRUE(hand->Find("Grip/Model")->GetObject().IsActiveInHierarchy()) << "with the next grenade in it";
+    }
+}
+
+TEST_F(RangeSceneTest, EachDroppedGunLiesOnTheGround) {
+    const auto lying = [](std::string_view name) {
+        return std::ranges::count_if(FindComponents<LootWeapon>(), [&](const Ref<LootWeapon>& loot) {
+            return loot->GetItem() && loot->GetItem()->GetItemName() == name;
+        });
+    };
+    for (const auto& [key, name] :
+         {std::pair{Key::Digit1, "Rifle"}, {Key::Digit3, "Launcher"}, {Key::Digit4, "Pistol"}}) {
+        Tap(key);
+        ASSERT_EQ(Held(), name);
+        Tap(Key::T, 1.5f);
+        EXPECT_NE(Held(), name) << name << " is dropped";
+        EXPECT_EQ(lying(name), 1) << "and lies about";
     }
 }
 
