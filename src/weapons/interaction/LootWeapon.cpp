@@ -13,7 +13,8 @@ void LootWeapon::Describe(TypeBuilder<LootWeapon>& type) {
 
 void LootWeapon::CalculateMessageCode(Activator other, int& messageCode) {
     messageCode = NothingToOffer;
-    if (const auto inventory = other->GetComponent<WeaponInventorySystem>()) {
+    // A weapon that is held already would fill a second slot when swapped in, and could not be added.
+    if (const auto inventory = other->GetComponent<WeaponInventorySystem>(); inventory && !inventory->Refuses(item)) {
         messageCode = inventory->HasSpace(item->GetItemType()) ? CanTake : CanSwap;
     }
 }

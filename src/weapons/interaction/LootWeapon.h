@@ -6,7 +6,8 @@
 namespace TarnwickFPSRuntime::SystemModules {
 
 /// A weapon to take and equip, in exchange for another if its group is full. It acts on the code last shown, so it
-/// must be looked at first: walking over it unawares swaps nothing.
+/// must be looked at first: walking over it unawares swaps nothing. A weapon that the inventory holds already, and may
+/// hold only once, offers nothing.
 class LootWeapon final : public LootObject {
 public:
     static void Describe(engine::TypeBuilder<LootWeapon>& type);

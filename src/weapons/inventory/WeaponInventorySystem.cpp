@@ -63,7 +63,7 @@ void WeaponInventorySystem::OnDisable() {
 }
 
 bool WeaponInventorySystem::AddItem(Item item) {
-    if ((Has(Options::OnlyUniqueItem) && ContainsItem(item)) || !GroupInventorySystem::AddItem(item)) {
+    if (Refuses(item) || !GroupInventorySystem::AddItem(item)) {
         return false;
     }
     OnAddedItemCallback.Raise(item);

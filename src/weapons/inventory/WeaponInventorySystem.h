@@ -28,6 +28,8 @@ public:
 
     bool AddItem(Item item) override;
     bool RemoveItem(Item item) override;
+    /// True when the item is held already and the inventory holds each item once only.
+    bool Refuses(Item item) const { return Has(Options::OnlyUniqueItem) && ContainsItem(item); }
 
     /// Selects the slot of that input, unless its group is ignored.
     void LoadItem(const std::string& key);

@@ -46,6 +46,17 @@ protected:
         Run(0.3f);
     }
 
+    /// Walks up to the table and takes the shotgun that lies on it.
+    void TakeTheShotgun() {
+        Find("Player")->GetTransform().SetPosition({-3.5f, 0.05f, -45.8f});
+        for (float time = 0.0f; time < 0.3f; time += frameTime) {
+            InputFeed::Set(Mouse::DeltaY, -10.0f);
+            Step();
+        }
+        Run(0.5f);
+        Tap(Key::E, 1.5f);
+    }
+
     Ref<WeaponInventorySystem> inventory;
 };
 
@@ -59,7 +70,7 @@ TEST_F(RangeSceneTest, EachWeaponFiresByHand) {
     Run(0.5f);
     EXPECT_EQ(Rounds(), left) << "and stops when it is let go";
 
-    Tap(Key::Digit2);
+    TakeTheShotgun();
     ASSERT_EQ(Held(), "Shotgun");
     Tap(Mouse::LeftButton);
     EXPECT_EQ(Rounds(), 5) << "a click shorter than a frame is a shot";
@@ -95,6 +106,14 @@ TEST_F(RangeSceneTest, TheGrenadeIsHeldUntilTheAttackButtonThrowsIt) {
         EXPECT_EQ(Held(), "Grenade") << "and the hand stays ready";
         EXPECT_TRUE(hand->Find("Grip/Model")->GetObject().IsActiveInHierarchy()) << "with the next grenade in it";
     }
+}
+
+TEST_F(RangeSceneTest, TheShotgunIsTakenFromTheTable) {
+    Tap(Key::Digit2);
+    EXPECT_EQ(Held(), "Rifle") << "its slot starts empty";
+    TakeTheShotgun();
+    EXPECT_EQ(Held(), "Shotgun");
+    EXPECT_EQ(std::ranges::count(inventory->Items(), inventory->GetEquippedItem()), 1);
 }
 
 TEST_F(RangeSceneTest, EachDroppedGunLiesOnTheGround) {
@@ -143,7 +162,7 @@ TEST_F(RangeSceneTest, TheMouseTurnsAndTiltsTheView) {
     const Ref<Transform> hinge = Find("Player/Hinge")->GetTransform();
     for (float time = 0.0f; time < 0.5f; time += frameTime) {
         InputFeed::Set(Mouse::DeltaX, 20.0f);
-        InputFeed::Set(Mouse::DeltaY, 10.0f);
+        InputFeed::Set(Mouse::DeltaY, -10.0f);
         Step();
     }
     Run(0.5f);

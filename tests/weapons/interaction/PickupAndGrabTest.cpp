@@ -141,6 +141,15 @@ TEST_P(PickupTest, AWeaponThatWasSeenIsAddedOrSwapped) {
     EXPECT_EQ(code, LootObject::CanSwap);
     EXPECT_EQ(inventory->GetEquippedItem(), ItemOf("Musket"));
     EXPECT_FALSE(inventory->ContainsItem(ItemOf("Carbine")));
+
+    // A weapon held already is offered neither into a free slot nor in exchange, so no slot holds it twice.
+    for (const char* held : {"Items/Musket", "Items/Grenade"}) {
+        const auto before = inventory->Items();
+        Offer("LootWeapon", fmt::format(R"("item": "{}")", held));
+        EXPECT_FALSE(taken) << held;
+        EXPECT_EQ(code, LootObject::NothingToOffer) << held;
+        EXPECT_EQ(inventory->Items(), before) << held;
+    }
 }
 
 TEST_P(PickupTest, AnAidKitHealsTheLivingOnce) {
