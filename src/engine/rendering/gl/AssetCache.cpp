@@ -44,8 +44,10 @@ AssetCache::MeshCopy::MeshCopy()
                                     {4, 1, offsetof(MeshVertex, glow)}}) {}
 
 AssetCache::AssetCache() {
+    // The software renderer's anisotropic filter halves the frame rate of a textured view, and where a surface runs
+    // to the horizon its texture's slopes can grow without bound, so that one pixel takes seconds to filter.
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
+    if (!FillsOnProcessor() && extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &highestAnisotropy);
     }
 }
