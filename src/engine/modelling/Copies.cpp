@@ -30,7 +30,7 @@ std::vector<Vec3> PositionsOf(const Data& part) {
 
 /// Replaces each copy with a row of `count`.
 void Row(std::vector<Copy>& copies, const Data& count, Vec3 step) {
-    const int length = CountOf(count, 0);
+    const int length = CountOf(count, 0, "repeat");
     CheckTotal(copies.size() * length, count);
     std::vector<Copy> row;
     for (const Copy& copy : copies) {
@@ -56,7 +56,7 @@ void RepeatInRows(std::vector<Copy>& copies, const Data& counts, Vec3 step) {
 
 void Scatter(std::vector<Copy>& copies, const Data& scatter, Seed seed) {
     scatter.AllowOnly({"count", "size", "spacing"});
-    const std::size_t count = CountOf(scatter["count"], 0);
+    const std::size_t count = CountOf(scatter["count"], 0, "count");
     const Vec3 reach = ValueOf<Vec3>(scatter["size"]) * 0.5f;
     const float spacing = MemberOr(scatter, "spacing", 0.0f);
     CheckTotal(copies.size() * count, scatter);
@@ -78,7 +78,7 @@ void Scatter(std::vector<Copy>& copies, const Data& scatter, Seed seed) {
 
 void RepeatInRing(std::vector<Copy>& copies, const Data& ring) {
     ring.AllowOnly({"count", "radius", "axis", "arc", "start"});
-    const int count = CountOf(ring["count"], 1);
+    const int count = CountOf(ring["count"], 1, "count");
     const Vec3 axis = DirectionOr(ring, "axis", Axis::Up);
     const Vec3 spoke = (AxisIndex(axis) == 1 ? Axis::Forward : Axis::Up) * MemberOr(ring, "radius", 0.0f);
     const float arc = MemberOr(ring, "arc", 360.0f);

@@ -19,17 +19,17 @@ constexpr NamedDirection Directions[] = {{"x", "right", Axis::Right},   {"-x", "
 
 } // namespace
 
-int CountOf(const Data& data, int least) {
+int CountOf(const Data& data, int least, std::string_view name) {
     const int count = data.AsInt();
     if (count < least || count > LargestCount) {
-        data.Fail(fmt::format("expected a count from {} to {}", least, LargestCount));
+        data.Fail(fmt::format("\"{}\" expects a count from {} to {}", name, least, LargestCount));
     }
     return count;
 }
 
 int CountOr(const Data& object, std::string_view name, int least, int fallback) {
     const Data* member = object.Find(name);
-    return member != nullptr ? CountOf(*member, least) : fallback;
+    return member != nullptr ? CountOf(*member, least, name) : fallback;
 }
 
 Vec3 DirectionOf(const Data& name) {

@@ -23,8 +23,9 @@ T MemberOr(const Data& object, std::string_view name, T fallback) {
     return member != nullptr ? ValueOf<T>(*member) : fallback;
 }
 
-/// A whole number from `least` to a limit that only a slip of the pen would reach.
-int CountOf(const Data& data, int least);
+/// A whole number from `least` to a limit that only a slip of the pen would reach. `name`, the member that holds it,
+/// begins the error.
+int CountOf(const Data& data, int least, std::string_view name);
 int CountOr(const Data& object, std::string_view name, int least, int fallback);
 
 /// A vector whose components are all above zero.

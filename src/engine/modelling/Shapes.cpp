@@ -204,8 +204,8 @@ Solid MakeQuad(const Data& value, const Data& part) {
     const Vec2 size = SizeOf<2>(value);
     const Data* cells = part.Find("cells");
     const std::vector<Data> counts = cells != nullptr ? OneOrMany(*cells) : std::vector<Data>();
-    const int columns = counts.empty() ? 1 : CountOf(counts.front(), 1);
-    const int rows = counts.empty() ? 1 : CountOf(counts.back(), 1);
+    const int columns = counts.empty() ? 1 : CountOf(counts.front(), 1, "cells");
+    const int rows = counts.empty() ? 1 : CountOf(counts.back(), 1, "cells");
     const auto point = [&](int column, int row) {
         const Vec2 plan = (Vec2(column, row) / Vec2(columns, rows) - 0.5f) * size;
         return Vec3(plan.x, 0.0f, plan.y);
