@@ -132,6 +132,14 @@ TEST_F(RangeSceneTest, EachDroppedGunLiesOnTheGround) {
     }
 }
 
+TEST_F(RangeSceneTest, NobodyWalksOffTheEdgeOfTheGround) {
+    const Ref<Transform> player = Find("Player")->GetTransform();
+    player->SetPosition({0.0f, 1.0f, 52.0f});
+    Hold(Key::W, 3.0f);
+    EXPECT_LT(player->Position().z, 60.0f);
+    EXPECT_GT(player->Position().y, -0.5f);
+}
+
 TEST_F(RangeSceneTest, TheMenusOpenAndCloseByTheirKeys) {
     Tap(Key::Escape);
     EXPECT_TRUE(Find("Settings Screen")->IsActiveSelf());
