@@ -45,7 +45,7 @@ void UpgradationUIBase::SetAffordable(bool affordable) {
     const bool onSale = GameManager::IsPastIntro();
     if (affordable || onSale) {
         for (const Ref<SceneObject>& offer : RewardedBtn) {
-            offer->SetActive(!affordable);
+            offer->SetActive(!affordable && HasMore());
         }
     }
     if (!onSale) {
@@ -63,6 +63,10 @@ void WeaponUpgradationUI::OnEnable() {
     Listen(PlayerEvents::OnEnableWeaponUpgradeInteration, &UpgradationUIBase::EnableInteraction);
     Listen(PlayerEvents::OnDisableWeaponUpgradeInteraction, &UpgradationUIBase::DisableInteraction);
     PlayerEvents::UpdateWeaponUI();
+}
+
+bool WeaponUpgradationUI::HasMore() const {
+    return WeaponUpgradation::HasNextGun();
 }
 
 void WeaponUpgradationUI::UpgradeButton() {

@@ -23,6 +23,10 @@ public:
     virtual void EnableInteraction() { SetAffordable(true); }
     virtual void DisableInteraction() { SetAffordable(false); }
 
+protected:
+    /// False when there is no further upgrade, which then is offered neither for cash nor for an advertisement.
+    virtual bool HasMore() const { return true; }
+
 private:
     friend class RewardedCardButton;
 
@@ -46,6 +50,9 @@ public:
 
     /// Buys the gun, which also ends the tutorial of level 5.
     void UpgradeButton();
+
+protected:
+    bool HasMore() const override;
 
 private:
     void OnEnable() override;

@@ -63,7 +63,7 @@ void WeaponUpgradation::OnEnable() {
 }
 
 void WeaponUpgradation::OnUpdate() {
-    Utilities::Show(WeaponRewardedBtn, !CanAfford(WeaponUpgradationCost));
+    Utilities::Show(WeaponRewardedBtn, HasNextGun() && !CanAfford(WeaponUpgradationCost));
 }
 
 void WeaponUpgradation::UpgradeWeapon() {
@@ -91,8 +91,9 @@ void WeaponUpgradation::UpgradeRewardedWeapon() {
 
 void WeaponUpgradation::UpdateWeaponUI() {
     PlayerEvents::SetWeaponLevelText(fmt::format("Level-{}", WeaponLevel.Get()));
-    PlayerEvents::SetWeaponUpgradeCostText(GameManager::ConvertNumber(WeaponUpgradationCost));
-    if (CanAfford(WeaponUpgradationCost)) {
+    // At the last gun the price of the next is no price at all; the word is the experience bar's.
+    PlayerEvents::SetWeaponUpgradeCostText(HasNextGun() ? GameManager::ConvertNumber(WeaponUpgradationCost) : "Max");
+    if (HasNextGun() && CanAfford(WeaponUpgradationCost)) {
         PlayerEvents::EnableWeaponUpgradeInteraction();
     } else {
         PlayerEvents::DisableWeaponUpgradeInteraction();

@@ -4,8 +4,10 @@
 #include "engine/services/StandInAds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/advertisements/AdmobManager.h"
 #include "game/bridge/GrenadeButton.h"
+#include "game/economy/UpgradeCards.h"
 #include "game/economy/Upgrades.h"
 #include "weapons/reloading/AmmoSystem.h"
 
@@ -66,8 +68,14 @@ TEST_F(Economy, AGunIsBoughtForCashAndThenOfferedForAnAd) {
 TEST_F(Economy, PastTheLastSavedGunNothingIsSoldOrAdvertised) {
     LaunchWith(0);
     GameManager::SavedCurrentGunIndex.Set(14);
-    Click("Free");
+    PlayerEvents::UpdateWeaponUI();
+    Step(2);
+    EXPECT_FALSE(IsShown("Free")) << "no advertisement is offered for it";
+    Get<RewardedWeaponButton>("Gun Card")->UpgradeRewardedWeapon();
     GameManager::StorageCash.Set(100);
+    PlayerEvents::UpdateWeaponUI();
+    EXPECT_FALSE(Get<Button>("Gun Card/Buy")->IsInteractable()) << "nor is it sold";
+    EXPECT_EQ(TextOf("Gun Card/Price"), "Max");
     PlayerEvents::UpgradeSavedWeapon();
 
     EXPECT_EQ(RewardedAds(), 0);
