@@ -140,6 +140,22 @@ TEST_F(RangeSceneTest, NobodyWalksOffTheEdgeOfTheGround) {
     EXPECT_GT(player->Position().y, -0.5f);
 }
 
+TEST_F(RangeSceneTest, TheKnifeReachesAnArmsLength) {
+    Find("Player")->GetTransform().SetPosition({0.0f, 0.05f, -30.0f});
+    Run(0.5f);
+    const float eye = Find("Player/Hinge")->GetTransform().Position().y;
+    for (const auto& [ahead, struck] : {std::pair{0.7f, true}, {1.3f, true}, {1.8f, false}}) {
+        const auto box =
+            Spawn(fmt::format(R"({{ "position": [0, {}, {}], "components": {{ "BoxCollider": {{ "size": 0.3 }},
+            "RigidBody": {{ "mass": 1, "useGravity": false }} }} }})",
+                              eye, -30.0f + ahead));
+        Tap(Key::V, 1.5f);
+        EXPECT_EQ(box->GetTransform().Position().z > -30.0f + ahead + 0.5f, struck) << ahead << " m ahead";
+        Destroy(box);
+        Step();
+    }
+}
+
 TEST_F(RangeSceneTest, TheMenusOpenAndCloseByTheirKeys) {
     Tap(Key::Escape);
     EXPECT_TRUE(Find("Settings Screen")->IsActiveSelf());
