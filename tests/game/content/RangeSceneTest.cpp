@@ -156,6 +156,16 @@ TEST_F(RangeSceneTest, TheKnifeReachesAnArmsLength) {
     }
 }
 
+TEST_F(RangeSceneTest, ThePlayerOutlivesAnyHurtAndHeals) {
+    const auto health = Get<ObjectHealth>("Player");
+    health->TakeDamage(250.0f, {});
+    EXPECT_TRUE(health->IsAlive());
+    Run(3.0f);
+    EXPECT_EQ(health->GetHealth(), 1.0f) << "not while the hurt is fresh";
+    Run(4.0f);
+    EXPECT_GT(health->GetHealth(), 20.0f);
+}
+
 TEST_F(RangeSceneTest, TheMenusOpenAndCloseByTheirKeys) {
     Tap(Key::Escape);
     EXPECT_TRUE(Find("Settings Screen")->IsActiveSelf());
