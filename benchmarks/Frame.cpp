@@ -12,6 +12,7 @@
 #include "game_events/EnemyEvents.h"
 #include "game_events/PlayerBridge.h"
 
+#include <DetourCrowd.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/type_ptr.hpp>
 

@@ -113,37 +113,25 @@ void AgentMotion::Prefetch() const {
     engine::Prefetch(&agent);
     engine::Prefetch(&agent.Settings());
     engine::Prefetch(corridor.getPath());
+    engine::Prefetch(&body);
 }
 
-void AgentMotion::BeginStep(dtCrowdAgent& body, float seconds) {
+void AgentMotion::BeginStep(float seconds) {
     const AgentSettings& settings = agent.Settings();
-    const Vec3 wanted = WantedVelocity(seconds);
-    // Alone it has nobody to avoid, and avoidance would only make it shy of the corners that it means to cut.
-    const bool avoids = body.nneis > 0 && !IsZero(wanted);
-    body.params = {.radius = settings.radius,
-                   .height = settings.height,
-                   .maxAcceleration = settings.acceleration,
-                   .maxSpeed = settings.speed,
-                   .collisionQueryRange = settings.radius * NeighbourRadii,
-                   .updateFlags = static_cast<unsigned char>(avoids ? DT_CROWD_OBSTACLE_AVOIDANCE : 0)};
-
-    const MeshPoint place = Place();
-    body.state = DT_CROWDAGENT_STATE_WALKING;
-    body.targetState = DT_CROWDAGENT_TARGET_VELOCITY;
-    body.corridor.reset(place.polygon, &place.position.x);
-    for (int i = 0; i < 3; ++i) {
-        body.npos[i] = place.position[i];
-        body.vel[i] = velocity[i];
-        body.targetPos[i] = wanted[i]; // In velocity mode the crowd keeps the wanted velocity here.
-    }
+    body.place = Place();
+    body.velocity = velocity;
+    body.wanted = WantedVelocity(seconds);
+    body.radius = settings.radius;
+    body.height = settings.height;
+    body.acceleration = settings.acceleration;
+    body.neighbourRange = settings.radius * NeighbourRadii;
 }
 
-void AgentMotion::EndStep(const dtCrowdAgent& body, float seconds) {
-    velocity = glm::make_vec3(body.vel);
-    const Vec3 position = glm::make_vec3(body.npos);
+void AgentMotion::EndStep(float seconds) {
+    velocity = body.velocity;
     const bool holdsItsGround = stopped && velocity == Vec3();
-    if (!holdsItsGround && Flattened(position) != Flattened(Place().position)) {
-        SlideTo(position);
+    if (!holdsItsGround && Flattened(body.position) != Flattened(Place().position)) {
+        SlideTo(body.position);
     }
     if (destination && !stopped) {
         Arrive();

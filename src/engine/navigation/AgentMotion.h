@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationWorld.h"
+
+#include <DetourPathCorridor.h>
 
 namespace engine {
 
@@ -26,10 +29,12 @@ public:
     float RemainingDistance();
     /// Asks for the memory that a step reads first, ahead of the step.
     void Prefetch() const;
+    /// What the crowd keeps of the agent.
+    CrowdBody& Body() { return body; }
     /// Tells the crowd where the agent is and how it would like to move.
-    void BeginStep(dtCrowdAgent& body, float seconds);
+    void BeginStep(float seconds);
     /// Takes the step that the crowd allowed.
-    void EndStep(const dtCrowdAgent& body, float seconds);
+    void EndStep(float seconds);
 
     std::optional<Vec3> destination; ///< As it was asked for, so that it outlasts the mesh.
     bool partial = false;
@@ -55,6 +60,7 @@ private:
 
     NavigationAgent& agent;
     dtPathCorridor corridor;
+    CrowdBody body;
     dtPolyRef goalPolygon = 0; ///< The one that the corridor was planned for, reached or not.
     std::optional<Outlook> outlook;
     Vec3 objectPosition; ///< As last seen, to notice when something else moves the object.

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavigationMesh.h"
 #include "engine/navigation/NavigationSurface.h"
-
-#include <DetourCrowd.h>
 
 namespace engine {
 
@@ -29,21 +28,18 @@ public:
 private:
     struct Member {
         AgentMotion* agent = nullptr;
-        int slot = -1; ///< Its place in the crowd, while it has one.
+        bool walks = false; ///< Whether it took part in the crowd's last step.
     };
 
     void Update();
-    /// Gives the member a slot if its agent is on the mesh, and frees its slot if not; true if it has one.
-    bool AssignSlot(Member& member);
     /// Asks for the data of the agents that a loop over the members reaches soon after `index`.
     void PrefetchAhead(std::size_t index) const;
-    void MakeCrowd();
-    void FreeSlot(Member& member);
 
     std::vector<NavigationSurface*> surfaces; ///< In order of enabling.
     std::vector<Member> members;
     std::unique_ptr<NavigationMesh> mesh;
-    std::unique_ptr<dtCrowd> crowd;
+    std::vector<CrowdBody*> walkers; ///< Those of the members that take part in this step.
+    Crowd crowd;
     bool baked = false;
     int meshVersion = 0;
 };

@@ -1,6 +1,8 @@
+#include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationMesh.h"
 #include "engine/navigation/NavigationSurface.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "support/WorldTest.h"
 
 #include <DetourAlloc.h>
@@ -226,7 +228,7 @@ TEST_F(NavigationTest, AThousandAgentsChaseAMovingTarget) {
     std::vector<Ref<NavigationAgent>> horde;
     for (int i = 0; i < 1000; ++i) {
         horde.push_back(Agent(Vec3(i % 20, 0, i / 20) * 0.9f - Vec3(8.5f, 0, 18), {.radius = 0.3f}));
-        Step(i % 200 == 0 ? 1 : 0); // The crowd has to grow while it is in use.
+        Step(i % 200 == 0 ? 1 : 0); // They join the crowd while it is in use.
     }
     frameTime = 1.0f / 30.0f;
     for (int frame = 0; frame < 120; ++frame) {
@@ -235,10 +237,49 @@ TEST_F(NavigationTest, AThousandAgentsChaseAMovingTarget) {
         }
         Step();
     }
-    // Unhindered, 4 s would be 13 m. Those at the back have to wait for room, but nobody is stuck.
+    // Unhindered, 4 s would be 13 m. Those in the middle of the block have to wait for room, as each keeps clear of
+    // the six nearest, but nobody is stuck.
     for (int i = 0; i < 1000; ++i) {
-        ASSERT_GT(Where(horde[i]).z, static_cast<float>(i / 20) * 0.9f - 18.0f + 5.0f) << i;
+        ASSERT_GT(Where(horde[i]).z, static_cast<float>(i / 20) * 0.9f - 18.0f + 4.0f) << i;
     }
+}
+
+// Each walker's plan depends only on where all of them stood, so threads change nothing.
+TEST_F(NavigationTest, ACrowdStepsAlikeOnOneThreadAndOnSeveral) {
+    Level();
+    NavigationMesh& mesh = *Service<NavigationWorld>().Mesh();
+    const Vec3 goal(0, 0, 50);
+    const auto walk = [&](int lanes) {
+        Crowd crowd(lanes);
+        std::vector<CrowdBody> bodies(300);
+        std::vector<CrowdBody*> walkers;
+        for (int i = 0; i < std::ssize(bodies); ++i) {
+            CrowdBody& body = bodies[i];
+            body.place = *mesh.Nearest(Vec3(i % 15, 0, i / 15) * 0.7f - Vec3(5, 0, 15), 1.0f);
+            body.radius = 0.3f;
+            body.height = 2.0f;
+            body.acceleration = 8.0f;
+            body.neighbourRange = 1.5f;
+            walkers.push_back(&body);
+        }
+        for (int step = 0; step < 60; ++step) {
+            for (CrowdBody& body : bodies) {
+                body.wanted = Normalized(Flattened(goal - body.place.position)) * 3.5f;
+            }
+            crowd.Step(walkers, 1.0f / 30.0f, mesh);
+            for (CrowdBody& body : bodies) {
+                body.place = *mesh.Nearest(body.position, 1.0f);
+            }
+        }
+        std::vector<Vec3> positions;
+        for (const CrowdBody& body : bodies) {
+            positions.push_back(body.position);
+        }
+        return positions;
+    };
+    const std::vector<Vec3> alone = walk(1);
+    EXPECT_GT(alone.back().z, 1.0f); // The front has walked on.
+    EXPECT_EQ(walk(4), alone);
 }
 
 // The sanitizers' leak check sees whether the refused tile is freed.

@@ -1,0 +1,232 @@
+#include "engine/navigation/Crowd.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Cells a little smaller than the usual walker's neighbour range.
+constexpr float CellSize = 1.8f;
+/// Walls are gathered again once a walker has moved this share of its neighbour range.
+constexpr float WallsRefreshShare = 0.25f;
+constexpr int MaxWalls = 8;
+constexpr int SeparationPasses = 4;
+/// How much of an overlap one pass undoes, between the two walkers together.
+constexpr float SeparationShare = 0.7f;
+constexpr float Coincident = 1e-4f;
+constexpr float CoincidentPush = 0.01f;
+constexpr float SlowestMove = 1e-4f;
+constexpr int MaxSlidePolygons = 16;
+/// A crowd of this many walkers or more shares its planning out between threads, in runs of `WalkersPerRun`. A smaller
+/// one plans in less time than the threads take to wake.
+constexpr int SharedFrom = 100;
+constexpr int WalkersPerRun = 16;
+
+/// About 20 candidate velocities for each walker, in two rings refined twice.
+dtObstacleAvoidanceParams AvoidanceSettings() {
+    dtObstacleAvoidanceParams settings{};
+    settings.velBias = 0.5f;
+    settings.weightDesVel = 2.0f;
+    settings.weightCurVel = 0.75f;
+    settings.weightSide = 0.75f;
+    settings.weightToi = 2.5f;
+    settings.horizTime = 1.5f;
+    settings.gridSize = 33;
+    settings.adaptiveDivs = 5;
+    settings.adaptiveRings = 2;
+    settings.adaptiveDepth = 2;
+    return settings;
+}
+
+} // namespace
+
+void CrowdBody::Rejoin() {
+    neighbourCount = 0;
+    walls.reset();
+}
+
+Crowd::Crowd(int lanes) : grid(CellSize), avoidanceSettings(AvoidanceSettings()), lanes(lanes) {
+    avoidances.push_back(MakeAvoidance());
+}
+
+Crowd::~Crowd() = default;
+
+Crowd::Avoidance Crowd::MakeAvoidance() {
+    Avoidance avoidance(dtAllocObstacleAvoidanceQuery(), &dtFreeObstacleAvoidanceQuery);
+    if (!avoidance || !avoidance->init(MaxNeighbours, MaxWalls)) {
+        throw std::bad_alloc();
+    }
+    return avoidance;
+}
+
+void Crowd::Step(std::span<CrowdBody* const> bodies, float seconds, NavigationMesh& mesh) {
+    Gather(bodies);
+    grid.Build(positions);
+    for (CrowdBody* body : bodies) {
+        RefreshWalls(*body, mesh);
+    }
+    PlanAll(bodies);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Accelerate(walkers[i], bodies[i]->acceleration, seconds);
+    }
+    for (int pass = 0; pass < SeparationPasses; ++pass) {
+        Separate();
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        CrowdBody& body = *bodies[i];
+        body.velocity = walkers[i].velocity;
+        body.position = Settle(walkers[i], body.place, mesh);
+        body.neighbourCount = walkers[i].neighbourCount;
+    }
+}
+
+void Crowd::Gather(std::span<CrowdBody* const> bodies) {
+    walkers.resize(bodies.size());
+    positions.resize(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const CrowdBody& body = *bodies[i];
+        Walker& walker = walkers[i];
+        walker.position = positions[i] = body.place.position;
+        walker.velocity = body.velocity;
+        walker.wanted = body.wanted;
+        walker.radius = body.radius;
+        walker.height = body.height;
+        // Alone in the last step it has nobody to avoid, and avoidance would only make it shy of the corners that it
+        // means to cut.
+        walker.avoids = body.neighbourCount > 0 && !IsZero(body.wanted);
+        walker.neighbourCount = 0;
+    }
+}
+
+void Crowd::RefreshWalls(CrowdBody& body, NavigationMesh& mesh) {
+    const float refresh = body.neighbourRange * WallsRefreshShare;
+    if (dtVdist2DSqr(&body.place.position.x, body.walls.getCenter()) > refresh * refresh ||
+        !body.walls.isValid(mesh.Query(), mesh.Filter())) {
+        body.walls.update(body.place.polygon, &body.place.position.x, body.neighbourRange, mesh.Query(), mesh.Filter());
+    }
+}
+
+// What each walker finds and plans depends only on where all of them were and what they wanted.
+void Crowd::PlanAll(std::span<CrowdBody* const> bodies) {
+    const auto plan = [&](int begin, int end, int lane) {
+        for (int i = begin; i < end; ++i) {
+            FindNeighbours(i, bodies[i]->neighbourRange);
+            Plan(i, bodies[i]->walls, *avoidances[lane]);
+        }
+    };
+    const int count = static_cast<int>(bodies.size());
+    if (count < SharedFrom || lanes == 1) {
+        plan(0, count, 0);
+        return;
+    }
+    if (!workers) {
+        workers = std::make_unique<Workers>(lanes);
+        while (std::ssize(avoidances) < workers->Lanes()) {
+            avoidances.push_back(MakeAvoidance());
+        }
+    }
+    workers->ForEach(count, WalkersPerRun, plan);
+}
+
+// The nearest others within range whose heights overlap its own.
+void Crowd::FindNeighbours(int index, float range) {
+    Walker& walker = walkers[index];
+    const auto overlaps = [&](int other) {
+        const Walker& near = walkers[other];
+        return other != index && std::abs(walker.position.y - near.position.y) < (walker.height + near.height) / 2.0f;
+    };
+    walker.neighbourCount = grid.Nearest(walker.position, range, overlaps, walker.neighbours);
+}
+
+void Crowd::Plan(int index, const dtLocalBoundary& walls, dtObstacleAvoidanceQuery& avoidance) {
+    Walker& walker = walkers[index];
+    if (!walker.avoids) {
+        walker.planned = walker.wanted;
+        return;
+    }
+    avoidance.reset();
+    for (int i = 0; i < walker.neighbourCount; ++i) {
+        const Walker& near = walkers[walker.neighbours[i].index];
+        avoidance.addCircle(&near.position.x, near.radius, &near.velocity.x, &near.wanted.x);
+    }
+    for (int i = 0; i < walls.getSegmentCount(); ++i) {
+        const float* wall = walls.getSegment(i);
+        // A wall that it stands behind cannot be walked into.
+        if (dtTriArea2D(&walker.position.x, wall, wall + 3) >= 0.0f) {
+            avoidance.addSegment(wall, wall + 3);
+        }
+    }
+    avoidance.sampleVelocityAdaptive(&walker.position.x, walker.radius, Length(walker.wanted), &walker.velocity.x,
+                                     &walker.wanted.x, &walker.planned.x, &avoidanceSettings);
+}
+
+void Crowd::Accelerate(Walker& walker, float acceleration, float seconds) {
+    const float most = acceleration * seconds;
+    Vec3 change = walker.planned - walker.velocity;
+    if (const float length = Length(change); length > most) {
+        change *= most / length;
+    }
+    walker.velocity += change;
+    if (Length(walker.velocity) > SlowestMove) {
+        walker.position += walker.velocity * seconds;
+    } else {
+        walker.velocity = {};
+    }
+}
+
+void Crowd::Separate() {
+    const int count = static_cast<int>(walkers.size());
+    for (int i = 0; i < count; ++i) {
+        Walker& walker = walkers[i];
+        walker.push = {};
+        float pushes = 0.0f;
+        for (int n = 0; n < walker.neighbourCount; ++n) {
+            const int other = walker.neighbours[n].index;
+            const Walker& near = walkers[other];
+            Vec3 offset = walker.position - near.position;
+            offset.y = 0.0f;
+            const float reach = walker.radius + near.radius;
+            float distance = SqrLength(offset);
+            if (distance > reach * reach) {
+                continue;
+            }
+            distance = std::sqrt(distance);
+            float share = 0.0f;
+            if (distance < Coincident) {
+                // One on top of the other: each goes off to a different side of the way it wants to go.
+                const Vec3 side(walker.wanted.z, 0.0f, -walker.wanted.x);
+                offset = i > other ? -side : side;
+                share = CoincidentPush;
+            } else {
+                share = (1.0f / distance) * ((reach - distance) * 0.5f) * SeparationShare;
+            }
+            walker.push += offset * share;
+            pushes += 1.0f;
+        }
+        if (pushes > 0.0f) {
+            walker.push *= 1.0f / pushes;
+        }
+    }
+    for (Walker& walker : walkers) {
+        walker.position += walker.push;
+    }
+}
+
+Vec3 Crowd::Settle(const Walker& walker, const MeshPoint& from, NavigationMesh& mesh) {
+    Vec3 reached;
+    dtPolyRef visited[MaxSlidePolygons];
+    int visitedCount = 0;
+    if (dtStatusFailed(mesh.Query()->moveAlongSurface(from.polygon, &from.position.x, &walker.position.x, mesh.Filter(),
+                                                      &reached.x, visited, &visitedCount, MaxSlidePolygons))) {
+        return from.position;
+    }
+    float height = from.position.y;
+    mesh.Query()->getPolyHeight(visitedCount > 0 ? visited[visitedCount - 1] : from.polygon, &reached.x, &height);
+    reached.y = height;
+    return reached;
+}
+
+} // namespace engine
