@@ -1,5 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
+#include "engine/base/Prefetch.h"
+
 #include <DetourCommon.h>
 
 #include <algorithm>
@@ -20,9 +22,10 @@ constexpr float Coincident = 1e-4f;
 constexpr float CoincidentPush = 0.01f;
 constexpr float SlowestMove = 1e-4f;
 constexpr int MaxSlidePolygons = 16;
-/// A crowd of this many walkers or more shares its planning out between threads, in runs of `WalkersPerRun`. A smaller
-/// one plans in less time than the threads take to wake.
-constexpr int SharedFrom = 100;
+/// A crowd in which this many walkers or more avoid others shares its planning out between threads, in runs of
+/// `WalkersPerRun`. Avoiding takes a walker some microseconds, and the threads take tens to wake: a horde of 50 plans
+/// faster on one thread, one of 100 on several.
+constexpr int SharedFrom = 64;
 constexpr int WalkersPerRun = 16;
 
 /// About 20 candidate velocities for each walker, in two rings refined twice.
@@ -62,20 +65,22 @@ Crowd::Avoidance Crowd::MakeAvoidance() {
     return avoidance;
 }
 
+// Each body lies with its agent, away from the others, so the step reads each one once at the start and writes it
+// once at the end, asking for the next ones' memory ahead of both.
 void Crowd::Step(std::span<CrowdBody* const> bodies, float seconds, NavigationMesh& mesh) {
-    Gather(bodies);
+    Gather(bodies, mesh);
     grid.Build(positions);
-    for (CrowdBody* body : bodies) {
-        RefreshWalls(*body, mesh);
-    }
-    PlanAll(bodies);
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        Accelerate(walkers[i], bodies[i]->acceleration, seconds);
+    PlanAll();
+    for (Walker& walker : walkers) {
+        Accelerate(walker, seconds);
     }
     for (int pass = 0; pass < SeparationPasses; ++pass) {
         Separate();
     }
     for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (i + PrefetchDistance < bodies.size()) {
+            Prefetch(bodies[i + PrefetchDistance]);
+        }
         CrowdBody& body = *bodies[i];
         body.velocity = walkers[i].velocity;
         body.position = Settle(walkers[i], body.place, mesh);
@@ -83,20 +88,30 @@ void Crowd::Step(std::span<CrowdBody* const> bodies, float seconds, NavigationMe
     }
 }
 
-void Crowd::Gather(std::span<CrowdBody* const> bodies) {
+void Crowd::Gather(std::span<CrowdBody* const> bodies, NavigationMesh& mesh) {
     walkers.resize(bodies.size());
     positions.resize(bodies.size());
+    avoiders = 0;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const CrowdBody& body = *bodies[i];
+        if (i + PrefetchDistance < bodies.size()) {
+            Prefetch(bodies[i + PrefetchDistance]);
+            Prefetch(bodies[i + PrefetchDistance]->walls.getCenter());
+        }
+        CrowdBody& body = *bodies[i];
+        RefreshWalls(body, mesh);
         Walker& walker = walkers[i];
         walker.position = positions[i] = body.place.position;
         walker.velocity = body.velocity;
         walker.wanted = body.wanted;
         walker.radius = body.radius;
         walker.height = body.height;
+        walker.acceleration = body.acceleration;
+        walker.range = body.neighbourRange;
+        walker.walls = &body.walls;
         // Alone in the last step it has nobody to avoid, and avoidance would only make it shy of the corners that it
         // means to cut.
         walker.avoids = body.neighbourCount > 0 && !IsZero(body.wanted);
+        avoiders += walker.avoids ? 1 : 0;
         walker.neighbourCount = 0;
     }
 }
@@ -110,15 +125,15 @@ void Crowd::RefreshWalls(CrowdBody& body, NavigationMesh& mesh) {
 }
 
 // What each walker finds and plans depends only on where all of them were and what they wanted.
-void Crowd::PlanAll(std::span<CrowdBody* const> bodies) {
+void Crowd::PlanAll() {
     const auto plan = [&](int begin, int end, int lane) {
         for (int i = begin; i < end; ++i) {
-            FindNeighbours(i, bodies[i]->neighbourRange);
-            Plan(i, bodies[i]->walls, *avoidances[lane]);
+            FindNeighbours(i);
+            Plan(walkers[i], *avoidances[lane]);
         }
     };
-    const int count = static_cast<int>(bodies.size());
-    if (count < SharedFrom || lanes == 1) {
+    const int count = static_cast<int>(walkers.size());
+    if (avoiders < SharedFrom || lanes == 1) {
         plan(0, count, 0);
         return;
     }
@@ -132,17 +147,16 @@ void Crowd::PlanAll(std::span<CrowdBody* const> bodies) {
 }
 
 // The nearest others within range whose heights overlap its own.
-void Crowd::FindNeighbours(int index, float range) {
+void Crowd::FindNeighbours(int index) {
     Walker& walker = walkers[index];
     const auto overlaps = [&](int other) {
         const Walker& near = walkers[other];
         return other != index && std::abs(walker.position.y - near.position.y) < (walker.height + near.height) / 2.0f;
     };
-    walker.neighbourCount = grid.Nearest(walker.position, range, overlaps, walker.neighbours);
+    walker.neighbourCount = grid.Nearest(walker.position, walker.range, overlaps, walker.neighbours);
 }
 
-void Crowd::Plan(int index, const dtLocalBoundary& walls, dtObstacleAvoidanceQuery& avoidance) {
-    Walker& walker = walkers[index];
+void Crowd::Plan(Walker& walker, dtObstacleAvoidanceQuery& avoidance) const {
     if (!walker.avoids) {
         walker.planned = walker.wanted;
         return;
@@ -152,8 +166,8 @@ void Crowd::Plan(int index, const dtLocalBoundary& walls, dtObstacleAvoidanceQue
         const Walker& near = walkers[walker.neighbours[i].index];
         avoidance.addCircle(&near.position.x, near.radius, &near.velocity.x, &near.wanted.x);
     }
-    for (int i = 0; i < walls.getSegmentCount(); ++i) {
-        const float* wall = walls.getSegment(i);
+    for (int i = 0; i < walker.walls->getSegmentCount(); ++i) {
+        const float* wall = walker.walls->getSegment(i);
         // A wall that it stands behind cannot be walked into.
         if (dtTriArea2D(&walker.position.x, wall, wall + 3) >= 0.0f) {
             avoidance.addSegment(wall, wall + 3);
@@ -163,8 +177,8 @@ void Crowd::Plan(int index, const dtLocalBoundary& walls, dtObstacleAvoidanceQue
                                      &walker.wanted.x, &walker.planned.x, &avoidanceSettings);
 }
 
-void Crowd::Accelerate(Walker& walker, float acceleration, float seconds) {
-    const float most = acceleration * seconds;
+void Crowd::Accelerate(Walker& walker, float seconds) {
+    const float most = walker.acceleration * seconds;
     Vec3 change = walker.planned - walker.velocity;
     if (const float length = Length(change); length > most) {
         change *= most / length;

@@ -38,7 +38,7 @@ class Crowd {
 public:
     static constexpr int MaxLanes = 4;
 
-    /// A large crowd plans on `lanes` threads at once.
+    /// A crowd in which many avoid each other plans on `lanes` threads at once.
     explicit Crowd(int lanes = Workers::SpareLanes(MaxLanes));
     ~Crowd();
     Crowd(const Crowd&) = delete;
@@ -59,6 +59,9 @@ private:
         Vec3 push;
         float radius = 0.0f;
         float height = 0.0f;
+        float acceleration = 0.0f;
+        float range = 0.0f;
+        const dtLocalBoundary* walls = nullptr;
         bool avoids = false;
         int neighbourCount = 0;
         std::array<Neighbour, MaxNeighbours> neighbours;
@@ -67,14 +70,15 @@ private:
     using Avoidance = std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)>;
 
     static Avoidance MakeAvoidance();
-    void Gather(std::span<CrowdBody* const> bodies);
+    /// Reads the bodies, and refreshes their walls.
+    void Gather(std::span<CrowdBody* const> bodies, NavigationMesh& mesh);
     /// Gathers the walls near a walker again once it has moved far enough from where they were gathered.
     static void RefreshWalls(CrowdBody& body, NavigationMesh& mesh);
-    /// Finds each walker's neighbours and plans its velocity, on several threads for a large crowd.
-    void PlanAll(std::span<CrowdBody* const> bodies);
-    void FindNeighbours(int index, float range);
-    void Plan(int index, const dtLocalBoundary& walls, dtObstacleAvoidanceQuery& avoidance);
-    static void Accelerate(Walker& walker, float acceleration, float seconds);
+    /// Finds each walker's neighbours and plans its velocity, on several threads where many avoid others.
+    void PlanAll();
+    void FindNeighbours(int index);
+    void Plan(Walker& walker, dtObstacleAvoidanceQuery& avoidance) const;
+    static void Accelerate(Walker& walker, float seconds);
     /// One pass of pushing apart the walkers that overlap.
     void Separate();
     /// Slides a walker from where it stood to where its step ended, along the mesh.
@@ -82,6 +86,7 @@ private:
 
     std::vector<Walker> walkers;
     std::vector<Vec3> positions;
+    int avoiders = 0; ///< Walkers that avoid others in this step.
     NeighbourGrid grid;
     dtObstacleAvoidanceParams avoidanceSettings;
     std::vector<Avoidance> avoidances; ///< One for each lane of the workers.

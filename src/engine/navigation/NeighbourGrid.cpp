@@ -14,9 +14,12 @@ constexpr float FarthestCell = 1e8f;
 } // namespace
 
 void NeighbourGrid::Build(std::span<const Vec3> points) {
-    // Twice as many buckets as points keeps most buckets to one cell, however regularly the points stand.
+    // Twice as many buckets as points keeps few cells to a bucket.
     const std::size_t bucketCount = std::bit_ceil(std::max(2 * points.size(), FewestBuckets));
-    bucketMask = static_cast<std::uint32_t>(bucketCount - 1);
+    // As many columns as rows, or twice as many.
+    columnBits = (std::countr_zero(bucketCount) + 1) / 2;
+    columnMask = (1u << columnBits) - 1;
+    rowMask = static_cast<std::uint32_t>(bucketCount >> columnBits) - 1;
     starts.assign(bucketCount + 1, 0);
     unsorted.resize(points.size());
     entries.resize(points.size());
@@ -55,9 +58,11 @@ float NeighbourGrid::InnerDistance(Vec3 centre, Cell middle, std::int32_t ring) 
     return std::max(0.0f, std::min(inside(centre.x, middle.x), inside(centre.z, middle.z)));
 }
 
+// The buckets are a grid of cells of their own that repeats across the ground, so that cells side by side have their
+// buckets side by side, and a search reads a few runs of the bucket starts rather than one place of them for each cell.
 std::uint32_t NeighbourGrid::Bucket(Cell cell) const {
-    return ((static_cast<std::uint32_t>(cell.x) * 73856093u) ^ (static_cast<std::uint32_t>(cell.z) * 19349663u)) &
-           bucketMask;
+    return (static_cast<std::uint32_t>(cell.x) & columnMask) |
+           ((static_cast<std::uint32_t>(cell.z) & rowMask) << columnBits);
 }
 
 } // namespace engine

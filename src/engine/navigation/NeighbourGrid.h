@@ -11,8 +11,8 @@
 namespace engine {
 
 /// Sorts points on the ground plane into square cells, so that those near another point are found without reading
-/// the rest. Each point lies in one cell, and the cells are hashed into buckets, so that points may lie anywhere. Kept
-/// and built again each time, it reuses its memory.
+/// the rest. Each point lies in one cell, and cells far apart share buckets, so that points may lie anywhere. Kept and
+/// built again each time, it reuses its memory.
 class NeighbourGrid {
 public:
     explicit NeighbourGrid(float cellSize) : cellSize(cellSize), cellsPerMetre(1.0f / cellSize) {}
@@ -49,13 +49,18 @@ public:
         // Ring by ring outwards from the centre's cell, within the square of the range, until the next ring lies
         // beyond the range or beyond the farthest of a full list.
         const Cell middle = CellOf(centre);
+        float reach = range;
+        Cell low = CellOf(centre - Vec3(reach, 0.0f, reach));
+        Cell high = CellOf(centre + Vec3(reach, 0.0f, reach));
         for (std::int32_t ring = 0; room > 0; ++ring) {
-            const float reach = count == room ? std::sqrt(found[count - 1].distanceSquared) : range;
+            if (count == room && found[count - 1].distanceSquared < reach * reach) {
+                reach = std::sqrt(found[count - 1].distanceSquared);
+                low = CellOf(centre - Vec3(reach, 0.0f, reach));
+                high = CellOf(centre + Vec3(reach, 0.0f, reach));
+            }
             if (ring > 0 && InnerDistance(centre, middle, ring) > reach) {
                 break;
             }
-            const Cell low = CellOf(centre - Vec3(reach, 0.0f, reach));
-            const Cell high = CellOf(centre + Vec3(reach, 0.0f, reach));
             for (std::int32_t z = std::max(middle.z - ring, low.z); z <= std::min(middle.z + ring, high.z); ++z) {
                 // Along the ring's first and last rows every cell, between them only the two ends.
                 const bool edge = ring == 0 || z == middle.z - ring || z == middle.z + ring;
@@ -102,7 +107,9 @@ private:
 
     float cellSize;
     float cellsPerMetre;
-    std::uint32_t bucketMask = 0;
+    int columnBits = 0;
+    std::uint32_t columnMask = 0;
+    std::uint32_t rowMask = 0;
     std::vector<std::uint32_t> starts; ///< Where each bucket's entries begin, and one past the last's end.
     std::vector<Entry> entries;        ///< By bucket, and within one in the order of the points.
     std::vector<Entry> unsorted;
