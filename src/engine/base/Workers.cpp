@@ -5,16 +5,28 @@
 namespace engine {
 
 Workers::Workers(int lanes) {
-    for (int lane = 1; lane < lanes; ++lane) {
-        threads.emplace_back([this, lane] { Serve(lane); });
+    try {
+        for (int lane = 1; lane < lanes; ++lane) {
+            threads.emplace_back([this, lane] { Serve(lane); });
+        }
+    } catch (...) {
+        Stop();
+        throw;
     }
 }
 
 Workers::~Workers() {
+    Stop();
+}
+
+void Workers::Stop() {
     stopping = true;
     ++generation;
     generation.notify_all();
-    threads.clear(); // Joins them.
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    threads.clear();
 }
 
 int Workers::SpareLanes(int most) {
@@ -48,7 +60,8 @@ void Workers::Run(const Loop& work) {
 }
 
 void Workers::Serve(int lane) {
-    unsigned seen = generation.load();
+    // From the generation before any loop: a thread that starts late still sees the loops and the stop that it missed.
+    unsigned seen = 0;
     while (true) {
         generation.wait(seen);
         seen = generation.load();

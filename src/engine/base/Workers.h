@@ -10,7 +10,7 @@ namespace engine {
 
 /// Threads that share out the items of a loop with the thread that runs it. An item may change only its own data and
 /// read only data that no item changes, so that what a loop does never depends on which thread ran which item. The
-/// threads sleep between loops, and take a few microseconds to wake, so a loop is worth sharing only when its items
+/// threads sleep between loops, and take tens of microseconds to wake, so a loop is worth sharing only when its items
 /// take much longer than that together.
 class Workers {
 public:
@@ -47,11 +47,13 @@ private:
     };
 
     void Run(const Loop& loop);
+    /// Wakes the threads to end them, and joins them.
+    void Stop();
     void Serve(int lane);
     /// Takes runs of items until none is left.
     void Work(int lane);
 
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
     std::mutex joining; ///< Guards `loop`, `open` and the rise of `busy`.
     Loop loop;
     bool open = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace engine {
 namespace {
@@ -65,8 +66,8 @@ Crowd::Avoidance Crowd::MakeAvoidance() {
     return avoidance;
 }
 
-// Each body lies with its agent, away from the others, so the step reads each one once at the start and writes it
-// once at the end, asking for the next ones' memory ahead of both.
+// Each body lies with its agent, away from the others, so the step reads what it needs of them in one loop at the
+// start and writes them in one loop at the end, asking for the next ones' memory ahead of both.
 void Crowd::Step(std::span<CrowdBody* const> bodies, float seconds, NavigationMesh& mesh) {
     Gather(bodies, mesh);
     grid.Build(positions);
@@ -138,10 +139,10 @@ void Crowd::PlanAll() {
         return;
     }
     if (!workers) {
-        workers = std::make_unique<Workers>(lanes);
-        while (std::ssize(avoidances) < workers->Lanes()) {
+        while (std::ssize(avoidances) < lanes) {
             avoidances.push_back(MakeAvoidance());
         }
+        workers = std::make_unique<Workers>(lanes);
     }
     workers->ForEach(count, WalkersPerRun, plan);
 }

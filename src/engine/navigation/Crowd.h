@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct CrowdBody {
     float neighbourRange = 0.0f; ///< How far it looks for others to avoid and to be pushed away from.
 
     Vec3 position;          ///< Where the last step left it, on the mesh.
-    int neighbourCount = 0; ///< How many others it kept clear of in the last step.
+    int neighbourCount = 0; ///< How many others it found within range in the last step. With none, it avoids nobody.
     dtLocalBoundary walls;  ///< Those near where they were last gathered.
 
     /// Forgets what the crowd kept, for a walker that has been away from it.

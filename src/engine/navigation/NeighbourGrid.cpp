@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t FewestBuckets = 64;
-/// Far enough for any walkable place, near enough that a cell's number and its neighbour's cannot overflow.
+/// Far beyond any walkable place, and near enough that a search's cell numbers cannot overflow.
 constexpr float FarthestCell = 1e8f;
 
 } // namespace

@@ -46,13 +46,26 @@ public:
             found[at] = near;
             count = std::min(count + 1, room);
         };
-        // Ring by ring outwards from the centre's cell, within the square of the range, until the next ring lies
-        // beyond the range or beyond the farthest of a full list.
+        if (!std::isfinite(centre.x) || !std::isfinite(centre.z) || !(range >= 0.0f) || room == 0) {
+            return 0;
+        }
         const Cell middle = CellOf(centre);
         float reach = range;
         Cell low = CellOf(centre - Vec3(reach, 0.0f, reach));
         Cell high = CellOf(centre + Vec3(reach, 0.0f, reach));
-        for (std::int32_t ring = 0; room > 0; ++ring) {
+        const std::int64_t cells = (std::int64_t{high.x} - low.x + 1) * (std::int64_t{high.z} - low.z + 1);
+        if (cells > std::ssize(starts)) {
+            // The range covers more cells than there are buckets: reading every point is quicker.
+            for (const Entry& entry : entries) {
+                offer(entry);
+            }
+            return count;
+        }
+        // Ring by ring outwards from the centre's cell, within the square of the range, until the next ring lies
+        // beyond the range or beyond the farthest of a full list.
+        const std::int32_t lastRing =
+            std::max({middle.x - low.x, high.x - middle.x, middle.z - low.z, high.z - middle.z});
+        for (std::int32_t ring = 0; ring <= lastRing; ++ring) {
             if (count == room && found[count - 1].distanceSquared < reach * reach) {
                 reach = std::sqrt(found[count - 1].distanceSquared);
                 low = CellOf(centre - Vec3(reach, 0.0f, reach));

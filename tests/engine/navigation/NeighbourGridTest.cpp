@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 using namespace engine;
@@ -83,6 +84,27 @@ TEST(NeighbourGridTest, FindsTheNearestThatItAcceptsAsASearchOfEveryPointWould) 
             }
         }
     }
+}
+
+TEST(NeighbourGridTest, ACentreOrRangeOutOfAllReasonEndsTheSearch) {
+    std::vector<Vec3> points = Lattice(10, 1.0f);
+    points.emplace_back(1e9f, 0.0f, -1e9f);
+    points.emplace_back(1e9f + 1.0f, 0.0f, -1e9f);
+    NeighbourGrid grid(1.8f);
+    grid.Build(points);
+    std::vector<Neighbour> found(6);
+    const auto all = [](int) { return true; };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(grid.Nearest({nan, 0, 0}, 3.0f, all, found), 0);
+    EXPECT_EQ(grid.Nearest({infinity, 0, 0}, 3.0f, all, found), 0);
+    EXPECT_EQ(grid.Nearest({0, 0, 0}, nan, all, found), 0);
+    EXPECT_EQ(grid.Nearest({0, 0, 0}, infinity, all, found), 6);
+    ASSERT_EQ(grid.Nearest({1e9f, 0, -1e9f}, 3.0f, all, found), 2);
+    EXPECT_EQ(found[0].index, 100);
+    EXPECT_EQ(found[1].index, 101);
+    ASSERT_EQ(grid.Nearest({0, 0, 0}, 1e30f, all, found), 6);
+    EXPECT_EQ(found[0].index, 0);
 }
 
 TEST(NeighbourGridTest, ABuildForgetsThePointsBefore) {
