@@ -22,7 +22,6 @@ constexpr float SeparationShare = 0.7f;
 constexpr float Coincident = 1e-4f;
 constexpr float CoincidentPush = 0.01f;
 constexpr float SlowestMove = 1e-4f;
-constexpr int MaxSlidePolygons = 16;
 /// A crowd in which this many walkers or more avoid others shares its planning out between threads, in runs of
 /// `WalkersPerRun`. Avoiding takes a walker some microseconds, and the threads take tens to wake: a horde of 50 plans
 /// faster on one thread, one of 100 on several.
@@ -84,7 +83,7 @@ void Crowd::Step(std::span<CrowdBody* const> bodies, float seconds, NavigationMe
         }
         CrowdBody& body = *bodies[i];
         body.velocity = walkers[i].velocity;
-        body.position = Settle(walkers[i], body.place, mesh);
+        body.position = mesh.Slide(body.place, walkers[i].position);
         body.neighbourCount = walkers[i].neighbourCount;
     }
 }
@@ -228,20 +227,6 @@ void Crowd::Separate() {
     for (Walker& walker : walkers) {
         walker.position += walker.push;
     }
-}
-
-Vec3 Crowd::Settle(const Walker& walker, const MeshPoint& from, NavigationMesh& mesh) {
-    Vec3 reached;
-    dtPolyRef visited[MaxSlidePolygons];
-    int visitedCount = 0;
-    if (dtStatusFailed(mesh.Query()->moveAlongSurface(from.polygon, &from.position.x, &walker.position.x, mesh.Filter(),
-                                                      &reached.x, visited, &visitedCount, MaxSlidePolygons))) {
-        return from.position;
-    }
-    float height = from.position.y;
-    mesh.Query()->getPolyHeight(visitedCount > 0 ? visited[visitedCount - 1] : from.polygon, &reached.x, &height);
-    reached.y = height;
-    return reached;
 }
 
 } // namespace engine

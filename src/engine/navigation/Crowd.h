@@ -82,8 +82,6 @@ private:
     static void Accelerate(Walker& walker, float seconds);
     /// One pass of pushing apart the walkers that overlap.
     void Separate();
-    /// Slides a walker from where it stood to where its step ended, along the mesh.
-    static Vec3 Settle(const Walker& walker, const MeshPoint& from, NavigationMesh& mesh);
 
     std::vector<Walker> walkers;
     std::vector<Vec3> positions;

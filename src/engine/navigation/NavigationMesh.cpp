@@ -98,6 +98,20 @@ void NavigationMesh::EndNear(Vec3 goal, Route& route) const {
     route.end = ClosestOn(route.polygons[route.count - 1], route.end);
 }
 
+Vec3 NavigationMesh::Slide(const MeshPoint& from, Vec3 to) const {
+    Vec3 reached;
+    dtPolyRef visited[MaxSlidePolygons];
+    int count = 0;
+    if (dtStatusFailed(query.moveAlongSurface(from.polygon, &from.position.x, &to.x, &filter, &reached.x, visited,
+                                              &count, MaxSlidePolygons))) {
+        return from.position;
+    }
+    float height = from.position.y;
+    query.getPolyHeight(count > 0 ? visited[count - 1] : from.polygon, &reached.x, &height);
+    reached.y = height;
+    return reached;
+}
+
 bool NavigationMesh::FindPath(const std::optional<MeshPoint>& start, NavigationPath& path) {
     const std::optional<MeshPoint> goal = Nearest(path.destination, Infinity);
     if (!start || !goal) {

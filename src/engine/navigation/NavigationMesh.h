@@ -34,6 +34,9 @@ public:
 
     std::optional<MeshPoint> Nearest(Vec3 point, float maxDistance);
     Route FindRoute(const MeshPoint& start, const MeshPoint& goal) const;
+    /// Where a walker on `from` ends up when it heads straight for `to` and slides along the walls in its way, at the
+    /// height of the mesh there; where it stood if the slide fails.
+    Vec3 Slide(const MeshPoint& from, Vec3 to) const;
     /// Fills a cleared path with the way to the walkable point nearest to its destination. False if it stays invalid.
     bool FindPath(const std::optional<MeshPoint>& start, NavigationPath& path);
 
