@@ -25,3 +25,13 @@ foreach(name DetourCrowd Detour Recast)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     target_link_libraries(recast INTERFACE ${${name}_LIBRARY})
 endforeach()
+
+# The heap that every program's allocations come from. jemalloc keeps small objects of one size together, so the
+# objects that a frame reads lie in fewer cache lines than in the C library's heap (see docs/performance.md). The
+# sanitizers keep a heap of their own.
+add_library(heap INTERFACE)
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Sanitize|Fuzz)$")
+    pkg_check_modules(Jemalloc REQUIRED IMPORTED_TARGET jemalloc)
+    target_link_libraries(heap INTERFACE PkgConfig::Jemalloc)
+    target_compile_definitions(heap INTERFACE GRAVELHORN_JEMALLOC)
+endif()

@@ -2,7 +2,7 @@
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
-target_link_libraries(common INTERFACE fmt::fmt glm::glm Threads::Threads)
+target_link_libraries(common INTERFACE fmt::fmt glm::glm Threads::Threads heap)
 
 # precompile(NAME HEADER LIBRARY...): a target that only holds a precompiled header for others to reuse.
 function(precompile name header)
