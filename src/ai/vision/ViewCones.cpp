@@ -13,14 +13,18 @@ namespace TarnwickFPSRuntime::AIModules::Vision {
 
 void ViewCone::Describe(TypeBuilder<ViewCone>& type) {
     type.Base<FieldOfView>()
-        .Field("viewAngle", &ViewCone::viewAngle)
-        .With(SliderAttribute(0.0f, 360.0f))
-        .Field("viewRadius", &ViewCone::viewRadius)
         .Field("obstacleLayer", &ViewCone::obstacleLayer)
         .Field("heightOffset", &ViewCone::heightOffset)
         .With(MinValueAttribute(0.0f))
         .Field("searchRate", &ViewCone::searchRate)
         .With(MinValueAttribute(0.01f));
+}
+
+template <class T>
+void ViewCone::DescribeCone(TypeBuilder<T>& type, float narrowest) {
+    type.Field("viewAngle", &ViewCone::viewAngle)
+        .With(SliderAttribute(narrowest, 360.0f))
+        .Field("viewRadius", &ViewCone::viewRadius);
 }
 
 Vec3 ViewCone::GetOriginPosition() const {
@@ -51,9 +55,9 @@ void ViewCone::Consider(Transform& target, Vec3 point) {
 }
 
 void FixedFieldOfView::Describe(TypeBuilder<FixedFieldOfView>& type) {
-    type.Base<ViewCone>()
-        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Fixed Field Of View"))
-        .Field("targetInitialization", &FixedFieldOfView::targetInitialization)
+    type.Base<ViewCone>().With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Fixed Field Of View"));
+    DescribeCone(type, 0.0f);
+    type.Field("targetInitialization", &FixedFieldOfView::targetInitialization)
         .Field("targets", &FixedFieldOfView::targets)
         .With(VisibleIfAttribute("targetInitialization", "Manual"))
         .Field("targetTag", &FixedFieldOfView::targetTag)
@@ -79,8 +83,10 @@ void FixedFieldOfView::Look() {
 }
 
 void ProceduralFieldOfView::Describe(TypeBuilder<ProceduralFieldOfView>& type) {
-    type.Base<ViewCone>()
-        .With(ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Procedural Field Of View"))
+    type.Base<ViewCone>().With(
+        ComponentMenuAttribute("Tarnwick FPS Engine/AI Modules/FSM/Vision/Procedural Field Of View"));
+    DescribeCone(type, 1.0f);
+    type.With(MinValueAttribute(0.01f)) // On the reach.
         .Field("cullingLayer", &ProceduralFieldOfView::cullingLayer);
 }
 

@@ -33,6 +33,10 @@ public:
 protected:
     ViewCone(float viewAngle, engine::LayerMask obstacleLayer) : viewAngle(viewAngle), obstacleLayer(obstacleLayer) {}
 
+    /// The cone's width, which the editor keeps from `narrowest` to a full turn, and then its reach.
+    template <class T>
+    static void DescribeCone(engine::TypeBuilder<T>& type, float narrowest);
+
     /// One pass: calls `Consider` for each candidate.
     virtual void Look() = 0;
     /// Whether a first pass that finds nothing counts as losing sight.
