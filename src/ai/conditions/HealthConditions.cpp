@@ -23,7 +23,9 @@ void HealthCompareCondition::OnInitialize(AIController& controller) {
 }
 
 bool HealthCompareCondition::IsExecuted() {
-    return health &&
+    // Only the four comparisons of this class hold; a value cast from elsewhere holds never.
+    const auto index = static_cast<int>(comparison);
+    return health && index >= 0 && index <= static_cast<int>(Comparison::Less) &&
            Compare(health->GetHealth(), static_cast<Conditions::Comparison>(comparison), static_cast<float>(value));
 }
 
@@ -58,7 +60,7 @@ void OnTakeDamageCondition::InvokeDefaultCallback() {
 }
 
 Routine OnTakeDamageCondition::ResetExecutedValue() {
-    co_yield WaitEndOfFrame{};
+    co_yield waitForEndOfFrame;
     isExecuted = false;
 }
 

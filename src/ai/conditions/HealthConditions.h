@@ -2,6 +2,7 @@
 
 #include "ai/controller/Condition.h"
 #include "core/routines/CoroutineObject.h"
+#include "engine/routines/Waits.h"
 
 // Conditions on the character's own health. Without one, none holds.
 
@@ -46,6 +47,8 @@ public:
     engine::Ref<SystemModules::CharacterHealth> GetHealth() const { return health; }
     /// The subscription stays with the health that it was made on.
     void SetHealth(engine::Ref<SystemModules::CharacterHealth> value) { health = value; }
+    engine::WaitEndOfFrame GetWaitForEndOfFrame() const { return waitForEndOfFrame; }
+    void SetWaitForEndOfFrame(engine::WaitEndOfFrame value) { waitForEndOfFrame = value; }
 
 protected:
     void OnInitialize(AIController& controller) override;
@@ -60,6 +63,7 @@ protected:
 private:
     bool isExecuted = false;
     engine::Ref<SystemModules::CharacterHealth> health;
+    engine::WaitEndOfFrame waitForEndOfFrame; ///< What the reset waits for.
     CoreModules::CoroutineObject<> resetCoroutine;
 };
 

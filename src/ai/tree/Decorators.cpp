@@ -37,7 +37,11 @@ void RepeatNode::Describe(TypeBuilder<RepeatNode>& type) {
 
 State RepeatNode::OnUpdate() {
     const State result = child->Update();
-    return fixedCount && result != State::Running && ++current == count ? result : State::Running;
+    if (!fixedCount) {
+        return State::Running;
+    }
+    lastState = result;
+    return result != State::Running && ++current == count ? result : State::Running;
 }
 
 void RepeatUntilFailureNode::Describe(TypeBuilder<RepeatUntilFailureNode>& type) {

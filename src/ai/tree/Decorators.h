@@ -34,6 +34,7 @@ private:
     bool fixedCount = false; ///< It ends, with the child's last result, after `count` runs.
     int count = 0;           ///< At 0 or below it never ends.
     int current = 0;
+    State lastState = State::Running; ///< The child's last result under a fixed count; nothing reads it.
 };
 
 /// Repeats its child until that fails, and then fails too.
