@@ -10,13 +10,18 @@ namespace TarnwickFPSRuntime::AIModules {
 
 namespace {
 
+/// A loosed weapon gets its collider before its body falls; a weapon taken back is held fast before its collider goes.
 void SetLoose(Transform& weapon, bool loose) {
-    if (const Ref<Collider> collider = weapon.GetComponent<Collider>()) {
-        collider->SetEnabled(loose);
+    const Ref<Collider> collider = weapon.GetComponent<Collider>();
+    if (collider && loose) {
+        collider->SetEnabled(true);
     }
     if (const Ref<RigidBody> body = weapon.GetComponent<RigidBody>()) {
         body->SetKinematic(!loose);
         body->SetUseGravity(loose);
+    }
+    if (collider && !loose) {
+        collider->SetEnabled(false);
     }
 }
 
